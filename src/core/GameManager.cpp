@@ -1,0 +1,86 @@
+#include "core/GameManager.h"
+
+#include <string>
+
+#include "core/SavingManager.h"
+#include "core/StoredPreferences.h"
+#include "engine/Engine.h"
+
+int GameManager::Coin() const { return StoredPreferences::GetInt(pref::Coin); }
+
+void GameManager::SetCoin(int value) {
+  StoredPreferences::SetInt(pref::Coin, value);
+}
+
+int GameManager::PuzzleIndex() const { return StoredPreferences::GetInt(pref::PuzzleIndex); }
+void GameManager::SetPuzzleIndex(int value) { StoredPreferences::SetInt(pref::PuzzleIndex, value); }
+int GameManager::LevelIndex() const { return StoredPreferences::GetInt(pref::LevelIndex); }
+void GameManager::SetLevelIndex(int value) { StoredPreferences::SetInt(pref::LevelIndex, value); }
+
+void GameManager::Start() {
+  engine::Engine::Get().targetFrameRate = 60;
+  SetLevelIndex(CalculateLevel() / 5);
+}
+
+int GameManager::CalculateLevel() const {
+  int count = 0;
+  for (auto& entry : SavingManager::Instance()->data.levelProggress) {
+    if (entry.CurrentProgress() != 1.0f) break;  // not a number is never 1
+    ++count;
+  }
+  return count;
+}
+
+void GameManager::StartGame() {
+  auto& analytics = engine::Engine::Get().analytics();
+  int index = PuzzleIndex();
+  analytics.GameStarted(std::to_string(StoredPreferences::GetInt(pref::FirstTime) != 0 ? index + 1 : 0));
+  engine::Log(std::to_string(index));
+  analytics.GameStarted(std::to_string(index));
+}
+
+void GameManager::OnWordCorrect() {
+  SetCoin(Coin() + OnWordSubbmitCoin);
+  OnWordCorrectDone.Invoke();
+}
+
+void GameManager::OnPowerUpUse() {
+  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  OnPowerUpUsed.Invoke();
+}
+
+void GameManager::ResetPowerUps() {
+  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+}
+
+void GameManager::OnLevelCleared() {
+  SetLevelIndex(CalculateLevel() / 5);
+  win = 1;
+  StartCoroutine(EndingSequence());
+}
+
+engine::Sequence GameManager::EndingSequence() {
+  engine::Engine::Get().analytics().GameFinished(true, static_cast<float>(Coin()));
+  co_await engine::Wait{endingTime};
+}
+
+void GameManager::LoadGame() { engine::Engine::Get().LoadScene(kGameScene); }
+void GameManager::LoadMenu() { engine::Engine::Get().LoadScene(kMenuScene); }
+void GameManager::Restart() { LoadGame(); }
+
+void GameManager::NextLevel() {
+  SetPuzzleIndex(PuzzleIndex() + 1);
+  LoadGame();
+}
+
+float GameManager::ReMap(float value, float from1, float to1, float from2, float to2) {
+  return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+void GameManager::OnApplicationQuit() {
+  auto& levels = SavingManager::Instance()->data.levelProggress;
+  int index = PuzzleIndex();
+  // An index outside the list has no progress to report; it reports 0 instead of reading past it.
+  float score = (index >= 0 && index < static_cast<int>(levels.size())) ? levels[index].CurrentProgress() : 0.0f;
+  engine::Engine::Get().analytics().GameFinished(true, score);
+}

@@ -1,0 +1,33 @@
+// The saved progress records: PlayerData holds one LevelProggress per puzzle (position i is puzzle
+// index i), each holding one WordData per saved word row. Value records, owned by SavingManager.
+// ToJson writes keys in declaration order; FromJson rejects anything of another shape.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+struct WordData {
+  std::string word;
+  std::vector<int> indexes;
+  float percent = 0;
+  WordData() = default;
+  WordData(std::string w, std::vector<int> i, float p) : word(std::move(w)), indexes(std::move(i)), percent(p) {}
+};
+
+struct LevelProggress {
+  std::string level;
+  bool claimed = false;
+  std::vector<WordData> wordData;
+  // Mean of the words' percent; 0 / 0 (not a number) when no word is saved.
+  float CurrentProgress() const;
+};
+
+struct PlayerData {
+  std::vector<LevelProggress> levelProggress;
+  PlayerData() { levelProggress.reserve(100); }
+};
+
+engine::Json ToJson(const PlayerData& data);
+std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json);

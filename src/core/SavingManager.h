@@ -1,0 +1,24 @@
+// The progress store: the player's progress per puzzle and word row, in memory for the scene's
+// lifetime. Loaded from "dataOfLevels.txt" in the data folder while it is created, replaced by
+// `_default` when the loaded list holds one entry or fewer, and written back whole (atomically)
+// when its scene ends. Rows, the cleared screen and the menu read and write `data` directly.
+#pragma once
+#include <string>
+
+#include "core/PlayerData.h"
+#include "core/Singleton.h"
+
+class SavingManager : public Singleton<SavingManager> {
+ public:
+  bool saveData = false;
+  PlayerData data;
+  PlayerData _default;
+
+  void Load();
+  void Save();
+  void Clear();
+  std::string path() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+};

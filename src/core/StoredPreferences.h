@@ -1,0 +1,54 @@
+// The one table of every stored preference key the game uses, with its type and the default that
+// each read supplies. Reads and writes go straight to the engine's preference store on every call;
+// nothing is cached. Booleans are integers: a switch is on exactly when its value is 1.
+#pragma once
+#include <array>
+#include <string>
+
+namespace pref {
+inline constexpr const char* Coin = "Coin";
+inline constexpr const char* PuzzleIndex = "PuzzleIndex";
+inline constexpr const char* LevelIndex = "LevelIndex";
+inline constexpr const char* FirstTime = "FirstTime";
+inline constexpr const char* FirsWord = "FirsWord";
+inline constexpr const char* Sound = "Sound";
+inline constexpr const char* Haptic = "Haptic";
+inline constexpr const char* GiftProgress = "GiftProgress";
+inline constexpr const char* UnlockLetter = "UnlockLetter";
+inline constexpr const char* UnlockRandomLetters = "UnlockRandomLetters";
+inline constexpr const char* ShowKeyboard = "ShowKeyboard";
+inline constexpr const char* UnlockWord = "UnlockWord";
+}  // namespace pref
+
+enum class PrefType { Int, Float };
+
+struct PrefEntry {
+  const char* key;
+  PrefType type;
+  float defaultValue;  // integers are stored exactly in a float of this size
+};
+
+class StoredPreferences {
+ public:
+  static constexpr std::array<PrefEntry, 12> kTable{{
+      {pref::Coin, PrefType::Int, 5},
+      {pref::PuzzleIndex, PrefType::Int, 0},
+      {pref::LevelIndex, PrefType::Int, 0},
+      {pref::FirstTime, PrefType::Int, 0},
+      {pref::FirsWord, PrefType::Int, 0},
+      {pref::Sound, PrefType::Int, 1},
+      {pref::Haptic, PrefType::Int, 1},
+      {pref::GiftProgress, PrefType::Float, 0.0f},
+      {pref::UnlockLetter, PrefType::Int, 0},
+      {pref::UnlockRandomLetters, PrefType::Int, 0},
+      {pref::ShowKeyboard, PrefType::Int, 0},
+      {pref::UnlockWord, PrefType::Int, 0},
+  }};
+
+  // Reads with the table's default. An unknown key is a programming error and reads as 0.
+  static int GetInt(const std::string& key);
+  static void SetInt(const std::string& key, int value);
+  static float GetFloat(const std::string& key);
+  static void SetFloat(const std::string& key, float value);
+  static const PrefEntry* Find(const std::string& key);
+};

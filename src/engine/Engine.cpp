@@ -1,0 +1,106 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/Ui.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(const EngineConfig& config)
+    : storage_(config.dataFolder.empty() ? Storage::DefaultFolder() : config.dataFolder),
+      resources_(config.assetsFolder),
+      random_(config.seed),
+      audio_(std::make_unique<RecordingAudio>()),
+      events_(std::make_unique<EventSystem>()) {
+  if (g_engine) throw std::logic_error("only one Engine may run at a time");
+  g_engine = this;
+  prefs_ = std::make_unique<Preferences>(storage_);
+  analytics_ = std::make_unique<JsonlAnalytics>(storage_);
+}
+
+Engine::~Engine() {
+  if (scene_) {
+    scene_->Teardown(false);
+    scene_.reset();
+  }
+  g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(g_engine && "no Engine is running");
+  return *g_engine;
+}
+
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
+
+void Engine::LoadScene(int index) { pending_ = index; }
+
+void Engine::ApplySceneChange() {
+  int index = pending_;
+  pending_ = -1;
+  if (scene_) {
+    scene_->Teardown(false);
+    scene_.reset();
+  }
+  events_->Reset();
+  auto it = builders_.find(index);
+  if (it == builders_.end()) throw std::runtime_error("no scene registered under index " + std::to_string(index));
+  scene_ = std::make_unique<Scene>(index);
+  it->second(*scene_);
+}
+
+void Engine::Quit() {
+  quit_ = true;
+  if (scene_) {
+    scene_->Teardown(true);
+    scene_.reset();
+  }
+}
+
+void Engine::Step(float dt) {
+  if (quit_) return;
+  time_ += dt;
+  delta_ = dt;
+  ++frames_;
+  if (pending_ >= 0) ApplySceneChange();
+  if (!scene_) return;
+  scene_->RunStarts();
+  input_.BeginFrame();
+  events_->Process();
+  scene_->RunUpdates();
+  scene_->RunDeferred(time_);
+  scene_->FlushDestroyed();
+}
+
+// Component services live here because they need the running engine.
+Scene& Component::scene() const { return gameObject_->scene(); }
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+  scene().AddInvoke(*this, name, Engine::Get().preciseTime() + delay, std::move(fn));
+}
+
+void Component::CancelInvoke(const std::string& name) { scene().CancelInvoke(*this, name); }
+
+void Component::StartCoroutine(Sequence sequence) { scene().AdoptSequence(*this, std::move(sequence)); }
+
+void Wait::await_suspend(Sequence::Handle h) const {
+  Engine& e = Engine::Get();
+  h.promise().resumeAt = e.preciseTime() + seconds;
+  h.promise().waitOrder = e.NextWaitOrder();
+}
+
+Logger::Logger() : sink_([](const std::string& line) { fprintf(stderr, "%s\n", line.c_str()); }) {}
+
+void Log(const std::string& line) {
+  if (Engine::Exists()) Engine::Get().logger().Write(line);
+  else fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace engine

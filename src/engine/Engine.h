@@ -1,0 +1,112 @@
+// The engine: clock, scenes, input and the platform services, one instance per running game.
+// Front ends (desktop, web, headless driver, tests) construct it with a data folder and an assets
+// folder, register the scene builders, and call Step once per frame with the real (or a fixed)
+// delta. Game code reaches it through Engine::Get(); there is exactly one live Engine at a time.
+//
+// THE FRAME. One thread. Step(dt) runs, in this order:
+//   1. Advance the clock by dt, then apply the scene change requested in the previous frame, if any
+//      (every component of the old scene gets OnDestroy, then the new scene is built and awakes).
+//   2. Start every component that has not started yet, in creation order.
+//   3. Read input; the UI event system dispatches pointer enter, exit and click.
+//   4. Update every active component, in creation order.
+//   5. Deferred work that is due: delayed calls whose time has come (earliest first), then
+//      sequences whose wait has elapsed (in the order they started waiting), then tweens (advance
+//      every tween, then run the completions of those that ended). Then objects destroyed this
+//      frame are removed.
+//   6. Draw (front ends only, after Step returns).
+// A time counts as reached when it lies within a microsecond of the clock, so that fixed 1/60 s
+// steps land on the frames a person would expect (0.5 s is frame 30).
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Analytics.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+
+namespace engine {
+
+class EventSystem;
+
+struct EngineConfig {
+  std::string dataFolder;
+  std::string assetsFolder;
+  uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+  static constexpr double kTimeEpsilon = 1e-6;
+
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine& Get();
+  static bool Exists();
+
+  // Clock.
+  float time() const { return static_cast<float>(time_); }
+  double preciseTime() const { return time_; }
+  float deltaTime() const { return delta_; }
+  long frameCount() const { return frames_; }
+  int targetFrameRate = -1;
+
+  // Scenes.
+  void RegisterScene(int index, SceneBuilder builder);
+  bool HasScene(int index) const { return builders_.count(index) != 0; }
+  // A request: it takes effect at the start of the next frame.
+  void LoadScene(int index);
+  int pendingScene() const { return pending_; }
+  Scene* scene() const { return scene_.get(); }
+  // Ends the game as an application quit does: OnApplicationQuit, then the scene ends.
+  void Quit();
+  bool quitting() const { return quit_; }
+
+  void Step(float dt);
+
+  Input& input() { return input_; }
+  Preferences& prefs() { return *prefs_; }
+  Storage& storage() { return storage_; }
+  Resources& resources() { return resources_; }
+  Random& random() { return random_; }
+  Logger& logger() { return logger_; }
+  AudioOut& audio() { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioOut> audio) { audio_ = std::move(audio); }
+  Analytics& analytics() { return *analytics_; }
+  void SetAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+  EventSystem& eventSystem() { return *events_; }
+  long NextWaitOrder() { return ++waitOrder_; }
+
+ private:
+  void ApplySceneChange();
+
+  double time_ = 0;
+  float delta_ = 0;
+  long frames_ = 0;
+  long waitOrder_ = 0;
+  int pending_ = -1;
+  bool quit_ = false;
+  std::map<int, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  Logger logger_;
+  Storage storage_;
+  std::unique_ptr<Preferences> prefs_;
+  Resources resources_;
+  Random random_;
+  Input input_;
+  std::unique_ptr<AudioOut> audio_;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<EventSystem> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/Preferences.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace engine {
+
+Preferences::Preferences(const Storage& storage) : storage_(storage) { Load(); }
+
+std::string Preferences::path() const { return storage_.persistentDataPath() + "/prefs.json"; }
+
+void Preferences::Load() {
+  auto text = storage_.ReadAll(path());
+  if (!text) return;
+  auto json = ParseJson(*text);
+  bool ok = json && json->is_object();
+  if (ok) {
+    for (auto& [key, v] : json->items()) {
+      if (v.is_number_integer()) values_[key] = v.get<int>();
+      else if (v.is_number_float()) values_[key] = v.get<float>();
+      else { ok = false; break; }
+    }
+  }
+  if (!ok) {
+    values_.clear();
+    storage_.KeepAside(path());
+    Log("Preferences file was damaged; starting from defaults and keeping it as " + path() + ".damaged");
+  }
+}
+
+void Preferences::Persist() const {
+  Json json = Json::object();
+  for (auto& [key, v] : values_) {
+    if (std::holds_alternative<int>(v)) json[key] = std::get<int>(v);
+    else json[key] = static_cast<double>(std::get<float>(v));
+  }
+  // Floats are written with a decimal point so that they read back as floats.
+  storage_.WriteAllAtomic(path(), DumpCompact(json));
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+  return std::get<int>(it->second);
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<float>(it->second)) return defaultValue;
+  return std::get<float>(it->second);
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Persist();
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+  values_[key] = value;
+  Persist();
+}
+
+}  // namespace engine

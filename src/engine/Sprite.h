@@ -1,0 +1,21 @@
+// Sprites are named looks, a colour and a shape, that front ends draw; nothing in the engine draws.
+// Sprites are defined once (by the scene folder) and referred to by pointer; comparing two looks
+// compares the pointers.
+#pragma once
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Shape { Rect, RoundedRect, Circle, Check, Play, Lock, Chest, Gift, Star, Backspace, Home };
+
+struct Sprite {
+  std::string name;
+  Color color;
+  Shape shape = Shape::RoundedRect;
+  float radius = 0.2f;  // corner radius as a share of the shorter side
+  Color outline{0, 0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+Storage::Storage(std::string folder) : folder_(std::move(folder)) {}
+
+std::string Storage::DefaultFolder() {
+  if (const char* env = std::getenv("WORDSPINE_DATA_DIR"); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wordspine";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wordspine";
+  return "wordspine-data";
+}
+
+bool Storage::Exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Storage::ReadAll(const std::string& path) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+bool Storage::WriteAllAtomic(const std::string& path, const std::string& text) const {
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  std::string temp = path + ".tmp" + std::to_string(getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) { ::close(fd); ::unlink(temp.c_str()); return false; }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(temp.c_str()); return false; }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) { ::unlink(temp.c_str()); return false; }
+  // Make the rename itself durable.
+  std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+  int dfd = ::open(dir.c_str(), O_RDONLY);
+  if (dfd >= 0) { ::fsync(dfd); ::close(dfd); }
+  return true;
+}
+
+bool Storage::AppendLine(const std::string& path, const std::string& line) const {
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  out << line << '\n';
+  return static_cast<bool>(out);
+}
+
+bool Storage::KeepAside(const std::string& path) const {
+  return std::rename(path.c_str(), (path + ".damaged").c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+
+namespace engine {
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  pivot = {0.5f, 0.5f};
+  sizeDelta = {-(left + right), -(bottom + top)};
+  anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
+}
+
+namespace {
+struct ParentFrame {
+  Rect rect{0, 0, kCanvasWidth, kCanvasHeight};
+  Vector3 scale = Vector3::One();
+};
+
+ParentFrame FrameOf(const GameObject& obj) {
+  ParentFrame f;
+  GameObject* p = obj.parent();
+  if (!p) return f;
+  if (auto* prt = p->GetComponent<RectTransform>()) {
+    f.rect = prt->worldRect();
+    f.scale = p->lossyScale();
+  }
+  return f;
+}
+
+float SafeDiv(float a, float b) { return std::fabs(b) < 1e-9f ? 0 : a / b; }
+}  // namespace
+
+Vector2 RectTransform::rectSize() const {
+  ParentFrame f = FrameOf(gameObject());
+  float pw = SafeDiv(f.rect.width, f.scale.x), ph = SafeDiv(f.rect.height, f.scale.y);
+  return {(anchorMax.x - anchorMin.x) * pw + sizeDelta.x, (anchorMax.y - anchorMin.y) * ph + sizeDelta.y};
+}
+
+Rect RectTransform::worldRect() const {
+  ParentFrame f = FrameOf(gameObject());
+  float pw = SafeDiv(f.rect.width, f.scale.x), ph = SafeDiv(f.rect.height, f.scale.y);
+  float ax0 = anchorMin.x * pw, ax1 = anchorMax.x * pw, ay0 = anchorMin.y * ph, ay1 = anchorMax.y * ph;
+  float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
+  float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
+  float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+  Vector3 s = gameObject().lossyScale();
+  float cx = f.rect.x + px * f.scale.x, cy = f.rect.y + py * f.scale.y;
+  return {cx - w * s.x * pivot.x, cy - h * s.y * pivot.y, w * s.x, h * s.y};
+}
+
+void Button::OnPointerClick() {
+  if (interactable && gameObject().activeInHierarchy()) onClick.Invoke();
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (isOn_ == on) return;
+  isOn_ = on;
+  onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick() {
+  if (interactable && gameObject().activeInHierarchy()) SetIsOn(!isOn_);
+}
+
+float ScrollRect::scrollRange() const {
+  if (!content) return 0;
+  auto* own = gameObject().GetComponent<RectTransform>();
+  float view = own ? own->rectSize().y : 0;
+  return std::max(0.0f, content->rectSize().y - view);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float p) {
+  position_ = std::clamp(p, 0.0f, 1.0f);
+  if (content) content->anchoredPosition.y = -scrollRange() * position_;
+}
+
+void ScrollRect::OnDrag(Vector2 delta) {
+  float range = scrollRange();
+  if (range <= 0) return;
+  SetVerticalNormalizedPosition(position_ - delta.y / range);
+}
+
+void ScrollRect::Update() { SetVerticalNormalizedPosition(position_); }
+
+void LayoutGroup::Arrange() {
+  std::vector<RectTransform*> items;
+  for (auto* child : gameObject().children())
+    if (child->activeSelf())
+      if (auto* rt = child->GetComponent<RectTransform>()) items.push_back(rt);
+  if (items.empty()) return;
+  float total = spacing * static_cast<float>(items.size() - 1);
+  for (auto* rt : items) total += vertical ? rt->sizeDelta.y : rt->sizeDelta.x;
+  float cursor = -total / 2;
+  for (auto* rt : items) {
+    float extent = vertical ? rt->sizeDelta.y : rt->sizeDelta.x;
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    if (vertical) rt->anchoredPosition = {0, -(cursor + extent / 2)};
+    else rt->anchoredPosition = {cursor + extent / 2, 0};
+    cursor += extent + spacing;
+  }
+}
+
+PointerHandler* FindHandler(GameObject* obj, bool drag) {
+  for (GameObject* o = obj; o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->enabled && (drag ? h->HandlesDrag() : h->HandlesClick()))
+        return h;
+  return nullptr;
+}
+
+namespace {
+void Visit(GameObject& obj, const std::function<void(GameObject&)>& visit) {
+  if (!obj.activeSelf() || obj.destroyed()) return;
+  if (obj.GetComponent<RectTransform>()) visit(obj);
+  for (auto* child : obj.children()) Visit(*child, visit);
+}
+
+bool ClippedAway(GameObject& obj, Vector2 point) {
+  for (GameObject* p = obj.parent(); p; p = p->parent())
+    if (p->GetComponent<ScrollRect>())
+      if (auto* rt = p->GetComponent<RectTransform>(); rt && !rt->worldRect().Contains(point)) return true;
+  return false;
+}
+}  // namespace
+
+void EventSystem::ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit) {
+  std::vector<GameObject*> canvases;
+  for (auto* root : scene.roots())
+    if (root->GetComponent<Canvas>()) canvases.push_back(root);
+  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+  });
+  for (auto* c : canvases) Visit(*c, visit);
+}
+
+std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 point) const {
+  std::vector<Hit> hits;
+  if (!Engine::Exists() || !Engine::Get().scene()) return hits;
+  ForEachInDrawOrder(*Engine::Get().scene(), [&](GameObject& obj) {
+    auto* img = obj.GetComponent<Image>();
+    auto* txt = obj.GetComponent<Text>();
+    bool target = (img && img->enabled && img->raycastTarget) || (txt && txt->enabled && txt->raycastTarget);
+    if (!target) return;
+    if (!obj.GetComponent<RectTransform>()->worldRect().Contains(point)) return;
+    if (ClippedAway(obj, point)) return;
+    hits.push_back({&obj, obj.layer});
+  });
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+void EventSystem::Reset() {
+  pressed_.Reset();
+  dragging_.Reset();
+  hovered_.Reset();
+  dragStarted_ = false;
+}
+
+void EventSystem::Process() {
+  Input& in = Engine::Get().input();
+  Vector2 p = in.mousePosition();
+  auto hits = RaycastAll(p);
+  GameObject* top = hits.empty() ? nullptr : hits.front().object;
+
+  PointerHandler* hover = nullptr;
+  for (GameObject* o = top; o && !hover; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get())) { hover = h; break; }
+  if (hover != hovered_.get()) {
+    if (auto* old = hovered_.get()) old->OnPointerExit();
+    hovered_.Reset(hover);
+    if (hover) hover->OnPointerEnter();
+  }
+
+  if (in.GetMouseButtonDown(0)) {
+    pressed_.Reset(FindHandler(top, false));
+    dragging_.Reset(FindHandler(top, true));
+    pressPosition_ = p;
+    dragStarted_ = false;
+  } else if (in.GetMouseButton(0) || in.GetMouseButtonUp(0)) {
+    if (!dragStarted_ && dragging_) {
+      Vector2 d = p - pressPosition_;
+      if (std::sqrt(d.x * d.x + d.y * d.y) > kDragThreshold) {
+        dragStarted_ = true;
+        pressed_.Reset();
+        dragging_->OnDrag(d);
+      }
+    } else if (dragStarted_ && dragging_) {
+      dragging_->OnDrag(in.pointerDelta());
+    }
+  }
+
+  if (in.GetMouseButtonUp(0)) {
+    PointerHandler* released = FindHandler(top, false);
+    if (!dragStarted_ && pressed_ && released == pressed_.get()) released->OnPointerClick();
+    pressed_.Reset();
+    dragging_.Reset();
+    dragStarted_ = false;
+  }
+}
+
+}  // namespace engine

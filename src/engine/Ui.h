@@ -1,0 +1,162 @@
+// UI controls on a canvas in layout units (reference 1080 x 1920, origin bottom left, y up), which
+// front ends scale to fit the screen. A UI object is a GameObject with a RectTransform, on layer
+// UI; its rectangle follows from its parent's by anchors, pivot, anchored position and size, and
+// from the scales of it and its parents. Controls only describe and react; front ends draw them.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/CallbackList.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
+  bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  Vector2 center() const { return {x + width / 2, y + height / 2}; }
+};
+
+class RectTransform : public Component {
+ public:
+  Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+
+  // Stretches over the whole parent rectangle, inset by the given margins.
+  void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+  // The rectangle in canvas units, scales included.
+  Rect worldRect() const;
+  // Size in the object's own units, scales not included.
+  Vector2 rectSize() const;
+};
+
+// Root of a UI tree; its rectangle is the whole canvas. Higher sortingOrder draws and hits on top.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+};
+
+enum class FillMethod { Horizontal, Vertical };
+
+class Image : public Component {
+ public:
+  const Sprite* sprite = nullptr;
+  Color color;  // tint
+  float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  bool raycastTarget = true;
+};
+
+// Receives pointer events from the EventSystem; the handler is found by walking up from the
+// element that was hit.
+class PointerHandler : public Component {
+ public:
+  virtual bool HandlesClick() const { return false; }
+  virtual bool HandlesDrag() const { return false; }
+  virtual void OnPointerClick() {}
+  virtual void OnPointerEnter() {}
+  virtual void OnPointerExit() {}
+  virtual void OnDrag(Vector2 /*delta*/) {}
+};
+
+class Button : public PointerHandler {
+ public:
+  bool interactable = true;
+  CallbackList<> onClick;
+  bool HandlesClick() const override { return true; }
+  void OnPointerClick() override;
+};
+
+// An on/off switch. A click flips it and notifies; SetIsOnWithoutNotify only mirrors a value.
+class Toggle : public PointerHandler {
+ public:
+  bool interactable = true;
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+  CallbackList<bool> onValueChanged;
+  bool HandlesClick() const override { return true; }
+  void OnPointerClick() override;
+
+ private:
+  bool isOn_ = false;
+};
+
+// A vertical scroll view: its own rectangle is the viewport, `content` a child taller than it.
+// verticalNormalizedPosition 0 shows the bottom of the content, 1 the top. Content outside the
+// viewport is clipped and cannot be hit.
+class ScrollRect : public PointerHandler {
+ public:
+  RectTransform* content = nullptr;
+  float verticalNormalizedPosition() const { return position_; }
+  void SetVerticalNormalizedPosition(float p);
+  bool HandlesDrag() const override { return true; }
+  void OnDrag(Vector2 delta) override;
+  void Update() override;
+
+ private:
+  float scrollRange() const;
+  float position_ = 0;
+};
+
+// Named boolean parameters that front ends read to draw states (a highlight, say).
+class Animator : public Component {
+ public:
+  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  bool GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+  }
+
+ private:
+  std::map<std::string, bool> bools_;
+};
+
+// Places active children in a centred row (or column), `spacing` apart, each at its own size.
+class LayoutGroup : public Component {
+ public:
+  bool vertical = false;
+  float spacing = 10;
+  void Update() override { Arrange(); }
+  void Arrange();
+};
+
+// A configurable event: a list of actions set up by the scene.
+using UnityEvent = CallbackList<>;
+
+// Ray casts the pointer against every UI element of the current scene, top-most first, and
+// dispatches enter, exit, click and drag. A press that moves more than kDragThreshold becomes a
+// drag of the nearest scroll view and clicks nothing.
+class EventSystem {
+ public:
+  static constexpr float kDragThreshold = 24;
+
+  struct Hit {
+    GameObject* object;
+    int layer;
+  };
+  // Every UI element under the point, top-most first.
+  std::vector<Hit> RaycastAll(Vector2 point) const;
+  // Visits every active UI object of the scene in draw order (back to front).
+  static void ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit);
+  void Process();
+  void Reset();
+
+ private:
+  Handle<PointerHandler> pressed_, dragging_, hovered_;
+  Vector2 pressPosition_;
+  bool dragStarted_ = false;
+};
+
+// Walks up from obj to the first handler that accepts clicks (or drags).
+PointerHandler* FindHandler(GameObject* obj, bool drag);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Shared test fixture: a running Engine over a fresh temporary data folder, with captured log
+// lines, recorded sounds and recorded analytics reports.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+struct RecordingAnalytics : engine::Analytics {
+  struct Report { std::string kind; std::string level; bool success = false; float score = 0; double time = 0; };
+  std::vector<Report> reports;
+  void GameStarted(const std::string& level) override {
+    reports.push_back({"start", level, false, 0, engine::Engine::Get().preciseTime()});
+  }
+  void GameFinished(bool success, float score) override {
+    reports.push_back({"finish", "", success, score, engine::Engine::Get().preciseTime()});
+  }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : dataDir(MakeTempDir()) {}
+  ~EngineTest() override {
+    engine_.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void StartEngine(uint64_t seed = 1) {
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, seed});
+    engine_->logger().SetSink([this](const std::string& line) { logs.push_back(line); });
+    auto audio = std::make_unique<engine::RecordingAudio>();
+    sounds = audio.get();
+    engine_->SetAudio(std::move(audio));
+    auto reporter = std::make_unique<RecordingAnalytics>();
+    analytics = reporter.get();
+    engine_->SetAnalytics(std::move(reporter));
+  }
+  void SetUp() override { StartEngine(); }
+  // Throws the current engine away and starts a new one over the same data folder (a relaunch).
+  void Relaunch() { engine_.reset(); StartEngine(); }
+
+  engine::Engine& engine() { return *engine_; }
+  void Frames(int n, float dt = 1.0f / 60) { for (int i = 0; i < n; ++i) engine_->Step(dt); }
+  // Steps 1/60 s frames until at least `seconds` more game time has passed.
+  void RunFor(double seconds) {
+    double end = engine_->preciseTime() + seconds - 1e-6;
+    while (engine_->preciseTime() < end) engine_->Step(1.0f / 60);
+  }
+  bool Logged(const std::string& line) const {
+    for (auto& l : logs) if (l == line) return true;
+    return false;
+  }
+  std::string savePath() const { return dataDir + "/dataOfLevels.txt"; }
+
+  static std::string MakeTempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "wordspine-test-XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back(0);
+    return mkdtemp(buf.data());
+  }
+
+  std::string dataDir;
+  std::vector<std::string> logs;
+  engine::RecordingAudio* sounds = nullptr;
+  RecordingAnalytics* analytics = nullptr;
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+};

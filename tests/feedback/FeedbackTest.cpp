@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/StoredPreferences.h"
+#include "engine/Ui.h"
+#include "feedback/AuidoManager.h"
+#include "feedback/HapticManager.h"
+#include "feedback/NativeHaptics.h"
+
+using namespace engine;
+
+namespace {
+
+class FeedbackTest : public EngineTest {
+ protected:
+  AuidoManager* audio = nullptr;
+  HapticManager* haptic = nullptr;
+  Toggle* soundSwitch = nullptr;
+  Toggle* hapticSwitch = nullptr;
+  std::vector<std::pair<NativeHaptics::Kind, int>> bridge;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    NativeHaptics::SetBackend([this](NativeHaptics::Kind k, int v) { bridge.push_back({k, v}); });
+  }
+  void TearDown() override { NativeHaptics::SetBackend({}); }
+  void Open() {
+    engine().RegisterScene(0, [this](Scene& s) {
+      soundSwitch = &s.CreateObject("sound").AddComponent<Toggle>();
+      hapticSwitch = &s.CreateObject("haptic").AddComponent<Toggle>();
+      soundSwitch->onValueChanged.Add([this](bool) { audio->ToggleHaptic(); });
+      audio = &s.CreateObject("audio").AddComponent<AuidoManager>([this](AuidoManager& a) {
+        a.pop = {"pop"};
+        a.key = {"key"};
+        a.onCorrect = {"correct"};
+        a.onWrong = {"wrong"};
+        a.toggles = {soundSwitch};
+      });
+      haptic = &s.CreateObject("haptics").AddComponent<HapticManager>(
+          [this](HapticManager& h) { h.toggles = {hapticSwitch}; });
+    });
+    engine().LoadScene(0);
+    Frames(1);
+  }
+};
+
+TEST_F(FeedbackTest, SoundPlaysEachClipWhileOnAndNothingWhileOff) {
+  Open();
+  EXPECT_TRUE(soundSwitch->isOn());
+  audio->OnLetterPressed();
+  audio->OnKeyPressed();
+  audio->OnSubmitPressed();
+  audio->OnWrong();
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"pop", "key", "correct", "wrong"}));
+  StoredPreferences::SetInt(pref::Sound, 0);
+  audio->OnKeyPressed();
+  EXPECT_EQ(sounds->played.size(), 4u);
+  audio->ToggleHaptic();
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 1);
+  audio->OnKeyPressed();
+  EXPECT_EQ(sounds->played.back(), "key");
+}
+
+TEST_F(FeedbackTest, AnOddStoredSoundReadsOffAndTogglesToOne) {
+  StoredPreferences::SetInt(pref::Sound, 2);
+  Open();
+  EXPECT_FALSE(audio->Sound());
+  EXPECT_FALSE(soundSwitch->isOn());  // mirrored at start without flipping the stored value
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 2);
+  audio->ToggleHaptic();
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 1);
+}
+
+TEST_F(FeedbackTest, EveryImpactRequestsTheLightImpactAndOffReachesNothing) {
+  Open();
+  haptic->Light();
+  haptic->Medium();
+  haptic->Heavy();
+  haptic->Failure();
+  haptic->Success();
+  using K = NativeHaptics::Kind;
+  EXPECT_EQ(bridge, (std::vector<std::pair<K, int>>{{K::Impact, 0}, {K::Impact, 0}, {K::Impact, 0},
+                                                     {K::Notification, 2}, {K::Notification, 0}}));
+  haptic->ToggleHaptic();
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Haptic), 0);
+  bridge.clear();
+  haptic->Light();
+  haptic->Success();
+  EXPECT_TRUE(bridge.empty());
+}
+
+TEST(NativeHapticsTest, WithoutABackendNothingIsSupported) { EXPECT_FALSE(NativeHaptics::IsSupported()); }
+
+}  // namespace
