@@ -1,0 +1,18 @@
+// Where things sit on the 1080 x 1920 canvas (origin bottom left, y up) and in the board's world,
+// and the tuning values a designer would change. Every scene builder reads these; no other folder
+// repeats them.
+#pragma once
+
+namespace layout {
+
+// Canvas bands, bottom to top.
+constexpr float kKeyboardTop = 600;      // keyboard panel: 0 .. 600
+constexpr float kClueBottom = 612, kClueTop = 732;
+constexpr float kPowerUpBottom = 744, kPowerUpTop = 884;
+constexpr float kStripBottom = 1660, kStripTop = 1770;
+constexpr float kTopBarBottom = 1780;    // top bar: 1780 .. 1920
+
+// Keyboard.
+constexpr float kKeyWidth = 96, kKeyHeight = 150, kKeyGap = 8, kKeyRowGap = 22;
+
+}  // namespace layout
