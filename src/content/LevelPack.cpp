@@ -1,0 +1,228 @@
+#include "content/LevelPack.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "engine/Json.h"
+
+namespace {
+
+bool LowerAz(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Characters as a reader sees them: UTF-8 continuation bytes do not count.
+size_t CharacterCount(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool StringField(const engine::Json& obj, const char* key, std::string& out) {
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+// Reads one puzzle object; shape problems go to problems under the given puzzle number.
+std::optional<LevelConteiner> ReadPuzzle(const engine::Json& obj, int puzzle, std::vector<PackProblem>& problems) {
+  if (!obj.is_object()) {
+    problems.push_back({puzzle, -1, "is not an object", ""});
+    return std::nullopt;
+  }
+  size_t before = problems.size();
+  LevelConteiner level;
+  if (!StringField(obj, "name", level.name)) problems.push_back({puzzle, -1, "needs a text \"name\"", ""});
+  if (!StringField(obj, "verticalWord", level.verticalWord))
+    problems.push_back({puzzle, -1, "needs a text \"verticalWord\"", level.name});
+  auto rows = obj.find("crossWords");
+  if (rows == obj.end() || !rows->is_array()) {
+    problems.push_back({puzzle, -1, "needs a \"crossWords\" list", level.name});
+    return std::nullopt;
+  }
+  int r = 0;
+  for (auto& row : *rows) {
+    CrossWord cw;
+    if (!row.is_object()) {
+      problems.push_back({puzzle, r, "is not an object", level.name});
+    } else {
+      if (!StringField(row, "word", cw.word)) problems.push_back({puzzle, r, "needs a text \"word\"", level.name});
+      if (!StringField(row, "clue", cw.clue)) problems.push_back({puzzle, r, "needs a text \"clue\"", level.name});
+      auto index = row.find("index");
+      if (index == row.end() || !index->is_number_integer())
+        problems.push_back({puzzle, r, "needs a whole-number \"index\"", level.name});
+      else if (auto i = index->get<long long>(); i < -1000000 || i > 1000000)
+        problems.push_back({puzzle, r, "index " + std::to_string(i) + " is far outside the word", level.name});
+      else
+        cw.index = static_cast<int>(i);
+    }
+    level.crossWords->push_back(std::move(cw));
+    ++r;
+  }
+  if (problems.size() != before) return std::nullopt;
+  return level;
+}
+
+engine::Json PuzzleJson(const LevelConteiner& level) {
+  engine::Json rows = engine::Json::array();
+  for (auto& cw : *level.crossWords) rows.push_back(engine::Json{{"word", cw.word}, {"clue", cw.clue}, {"index", cw.index}});
+  return engine::Json{{"name", level.name}, {"verticalWord", level.verticalWord}, {"crossWords", rows}};
+}
+
+}  // namespace
+
+std::string PackProblem::ToString() const {
+  std::string where = puzzle < 0 ? "pack" : "puzzle " + std::to_string(puzzle);
+  if (!name.empty()) where += " (" + name + ")";
+  if (row >= 0) where += ", row " + std::to_string(row + 1);
+  return where + ": " + message;
+}
+
+std::optional<LevelData> LevelPack::Read(const std::string& text, std::vector<PackProblem>& problems) {
+  auto json = engine::ParseJson(text);
+  if (!json) {
+    problems.push_back({-1, -1, "is not valid JSON", ""});
+    return std::nullopt;
+  }
+  auto list = json->is_object() ? json->find("levelContainers") : json->end();
+  if (!json->is_object() || list == json->end() || !list->is_array()) {
+    problems.push_back({-1, -1, "needs an object with a \"levelContainers\" list", ""});
+    return std::nullopt;
+  }
+  LevelData data;
+  bool ok = true;
+  int puzzle = 1;
+  for (auto& entry : *list) {
+    auto level = ReadPuzzle(entry, puzzle++, problems);
+    if (level) data.levelContainers.push_back(std::move(*level));
+    else ok = false;
+  }
+  if (!ok) return std::nullopt;
+  return data;
+}
+
+std::optional<LevelData> LevelPack::Parse(const std::string& text, std::vector<PackProblem>& problems) {
+  auto data = Read(text, problems);
+  if (!data) return std::nullopt;
+  auto broken = Check(*data);
+  if (!broken.empty()) {
+    problems.insert(problems.end(), broken.begin(), broken.end());
+    return std::nullopt;
+  }
+  return data;
+}
+
+std::optional<LevelConteiner> LevelPack::ParsePuzzle(const std::string& text, std::vector<PackProblem>& problems) {
+  auto json = engine::ParseJson(text);
+  if (!json) {
+    problems.push_back({0, -1, "is not valid JSON", ""});
+    return std::nullopt;
+  }
+  auto level = ReadPuzzle(*json, 0, problems);
+  if (!level) return std::nullopt;
+  auto broken = Check(*level, 0);
+  if (!broken.empty()) {
+    problems.insert(problems.end(), broken.begin(), broken.end());
+    return std::nullopt;
+  }
+  return level;
+}
+
+std::vector<PackProblem> LevelPack::Check(const LevelConteiner& level, int puzzle) {
+  std::vector<PackProblem> out;
+  auto add = [&](int row, std::string message) { out.push_back({puzzle, row, std::move(message), level.name}); };
+  const std::vector<CrossWord> none;
+  const auto& rows = level.crossWords ? *level.crossWords : none;
+  const std::string& vertical = level.verticalWord;
+
+  if (level.name.find(',') == std::string::npos) add(-1, "name \"" + level.name + "\" holds no comma");
+  if (!LowerAz(vertical)) add(-1, "vertical word \"" + vertical + "\" is not lower-case a-z only");
+  if (rows.empty()) add(-1, "has no rows");
+  else if (rows.size() != vertical.size())
+    add(-1, std::to_string(rows.size()) + " rows for the " + std::to_string(vertical.size()) + " letters of \"" +
+                vertical + "\"");
+
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const CrossWord& cw = rows[r];
+    int row = static_cast<int>(r);
+    if (cw.word.empty()) {
+      add(row, "word is empty");
+      continue;
+    }
+    if (!LowerAz(cw.word)) add(row, "word \"" + cw.word + "\" is not lower-case a-z only");
+    if (cw.index < 0 || cw.index >= static_cast<int>(cw.word.size())) {
+      add(row, "index " + std::to_string(cw.index) + " lies outside \"" + cw.word + "\"");
+      continue;
+    }
+    if (r < vertical.size() && cw.word[cw.index] != vertical[r])
+      add(row, "letter '" + std::string(1, cw.word[cw.index]) + "' at index " + std::to_string(cw.index) + " of \"" +
+                   cw.word + "\" should be '" + std::string(1, vertical[r]) + "' of \"" + vertical + "\"");
+  }
+  return out;
+}
+
+std::vector<PackProblem> LevelPack::Check(const LevelData& data) {
+  std::vector<PackProblem> out;
+  for (size_t i = 0; i < data.levelContainers.size(); ++i) {
+    auto broken = Check(data.levelContainers[i], static_cast<int>(i) + 1);
+    out.insert(out.end(), broken.begin(), broken.end());
+  }
+  return out;
+}
+
+std::vector<PackProblem> LevelPack::CheckAuthoring(const LevelData& data) {
+  std::vector<PackProblem> out;
+  for (size_t i = 0; i < data.levelContainers.size(); ++i) {
+    const LevelConteiner& level = data.levelContainers[i];
+    int puzzle = static_cast<int>(i) + 1;
+    auto add = [&](int row, std::string message) { out.push_back({puzzle, row, std::move(message), level.name}); };
+    const std::string& vertical = level.verticalWord;
+
+    std::string expectedName = std::to_string(puzzle) + "," + vertical;
+    if (level.name != expectedName) add(-1, "name should be \"" + expectedName + "\"");
+    if (vertical.size() < 4 || vertical.size() > 8)
+      add(-1, "vertical word \"" + vertical + "\" has " + std::to_string(vertical.size()) + " letters, not 4 to 8");
+
+    std::set<std::string> seen;
+    const std::vector<CrossWord> none;
+    const auto& rows = level.crossWords ? *level.crossWords : none;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const CrossWord& cw = rows[r];
+      int row = static_cast<int>(r);
+      if (cw.word.size() < 3 || cw.word.size() > 7)
+        add(row, "word \"" + cw.word + "\" has " + std::to_string(cw.word.size()) + " letters, not 3 to 7");
+      if (cw.index >= 0 && cw.index < static_cast<int>(cw.word.size()) &&
+          cw.word.find(cw.word[cw.index]) != static_cast<size_t>(cw.index))
+        add(row, "index " + std::to_string(cw.index) + " of \"" + cw.word + "\" is not the first '" +
+                     std::string(1, cw.word[cw.index]) + "'");
+      if (cw.clue.empty()) add(row, "clue is empty");
+      else if (size_t n = CharacterCount(cw.clue); n > 60)
+        add(row, "clue has " + std::to_string(n) + " characters, more than 60");
+      if (!cw.word.empty() && Lower(cw.clue).find(Lower(cw.word)) != std::string::npos)
+        add(row, "clue \"" + cw.clue + "\" contains its answer \"" + cw.word + "\"");
+      if (!seen.insert(cw.word).second) add(row, "answer \"" + cw.word + "\" is used twice in this puzzle");
+    }
+  }
+  return out;
+}
+
+std::string LevelPack::ToJson(const LevelData& data) {
+  std::string out = "{\"levelContainers\":[\n";
+  for (size_t i = 0; i < data.levelContainers.size(); ++i) {
+    engine::Json puzzle = PuzzleJson(data.levelContainers[i]);
+    engine::Json head = puzzle;
+    head["crossWords"] = engine::Json::array();
+    std::string headText = engine::DumpCompact(head);
+    out += headText.substr(0, headText.size() - 3) + "[\n";  // drop the empty list's "[]}"
+    auto& rows = puzzle["crossWords"];
+    for (size_t r = 0; r < rows.size(); ++r)
+      out += "  " + engine::DumpCompact(rows[r]) + (r + 1 < rows.size() ? ",\n" : "\n");
+    out += i + 1 < data.levelContainers.size() ? "]},\n" : "]}\n";
+  }
+  return out + "]}\n";
+}

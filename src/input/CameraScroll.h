@@ -1,0 +1,26 @@
+// Lets one finger drag the board camera up and down within the framing limits, glides the camera
+// to a selected row, and tells the InputManager whether the current touch is a drag.
+#pragma once
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+class CameraController;
+
+class CameraScroll : public engine::Component {
+ public:
+  CameraController* con = nullptr;
+  engine::Camera* _camera = nullptr;
+  engine::Plane Plane;
+  bool IsScrolling = false;
+  float CenterOffse = -6;
+
+  void Awake() override;
+  void Update() override;
+  void AdjustToWord(float y);
+
+ private:
+  engine::Vector3 PlanePositionDelta(const engine::Touch& touch) const;
+  engine::Vector3 Snap(engine::Vector3 position) const;
+};

@@ -1,0 +1,185 @@
+#include "input/InputManager.h"
+
+#include <algorithm>
+
+#include "board/TileScript.h"
+#include "board/WordManager.h"
+#include "board/WordScript.h"
+#include "core/GameManager.h"
+#include "core/StoredPreferences.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Ui.h"
+#include "input/CameraScroll.h"
+#include "input/KeyboardManger.h"
+
+void InputManager::Start() {
+  Invoke("OnGameStart", 0.5f, [this] { OnGameStart(); });
+  _camera = engine::Camera::main();
+  UILayer = engine::Layers::NameToLayer("UI");
+}
+
+void InputManager::OnGameStart() {
+  WordManager* registry = WordManager::Instance();
+  if (registry->_words.empty()) return;  // a scene without rows has nothing to select
+  if (registry->WordsLeft() <= 0) SelectWord(registry->GetWord(0));
+  else SelectWord(false);
+}
+
+void InputManager::ShowSelected(WordScript* row) {
+  if (clueDisplay) clueDisplay->text = row->Clue();
+  if (scroll) scroll->AdjustToWord(row->gameObject().position().y);
+}
+
+void InputManager::SelectWord(WordScript* row) {
+  if (row == _selectedWord) return;
+  if (keyboard) keyboard->EnableAll();
+  if (_selectedWord) _selectedWord->OnDeselect();
+  _selectedWord = row;
+  auto& words = WordManager::Instance()->_words;
+  _wordIndex = static_cast<int>(std::find(words.begin(), words.end(), row) - words.begin());
+  row->OnSelected();
+  ShowSelected(row);
+}
+
+void InputManager::SelectWord(bool goingBack) {
+  if (StoredPreferences::GetInt(pref::FirsWord) <= 0) StoredPreferences::SetInt(pref::FirsWord, 2);
+  else if (keyboard) keyboard->EnableAll();
+
+  WordManager* registry = WordManager::Instance();
+  GameManager* game = GameManager::Instance();
+  if (registry->WordsLeft() > 0 || game->gameOver) {
+    if (_selectedWord) _selectedWord->OnDeselect();
+    WordScript* row = registry->GetWord(_wordIndex);
+    if (row->IsSolved()) {
+      if (goingBack) SelectPrevWord();
+      else SelectNextWord();
+      return;
+    }
+    _selectedWord = row;
+    row->OnSelected();
+    ShowSelected(row);
+    return;
+  }
+  game->gameOver = true;
+  registry->OnLevelComplity();
+}
+
+void InputManager::SelectNextWord() {
+  if (GameManager::Instance()->gameOver) return;
+  int count = static_cast<int>(WordManager::Instance()->_words.size());
+  if (count == 0) return;
+  _wordIndex = (_wordIndex + 1) % count;
+  SelectWord(false);
+}
+
+void InputManager::SelectPrevWord() {
+  if (GameManager::Instance()->gameOver) return;
+  int count = static_cast<int>(WordManager::Instance()->_words.size());
+  if (count == 0) return;
+  if (--_wordIndex < 0) _wordIndex = count - 1;
+  SelectWord(true);
+}
+
+void InputManager::OnKeyPushed(const std::string& letter) {
+  if (_selectedWord && !_selectedWord->IsSolved()) {
+    _selectedWord->WriteIn(letter);
+    _disable = true;
+    Invoke("Eneable", 0.1f, [this] { Eneable(); });
+    return;
+  }
+  SelectNextWord();
+}
+
+void InputManager::OnBackSpacePushed(const std::string&) {
+  if (_selectedWord) _selectedWord->ClearLastTile();
+}
+
+void InputManager::OnWordSubmit() {
+  _disable = true;
+  Invoke("Eneable", 1.0f, [this] { Eneable(); });
+}
+
+void InputManager::DissableKeys() {
+  if (keyboard && _selectedWord) keyboard->DisableExtra(_selectedWord->Word());
+}
+
+bool InputManager::IsPointerOverUIElement() const {
+  auto& engine = engine::Engine::Get();
+  for (auto& hit : engine.eventSystem().RaycastAll(engine.input().mousePosition()))
+    if (hit.layer == UILayer) return true;
+  return false;
+}
+
+TileScript* InputManager::OnLetterClick() {
+  if (_disable) {
+    engine::Log("Shit");
+    return nullptr;
+  }
+  if (!_camera) return nullptr;
+  engine::Ray ray = _camera->ScreenPointToRay(engine::Engine::Get().input().mousePosition());
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray, hit, 1000, letters)) return nullptr;
+  return hit.collider->gameObject().GetComponent<TileScript>();
+}
+
+WordScript* InputManager::RowOf(TileScript* tile) const {
+  for (auto* w : WordManager::Instance()->_words)
+    if (std::find(w->wordTiles.begin(), w->wordTiles.end(), tile) != w->wordTiles.end()) return w;
+  return nullptr;
+}
+
+void InputManager::Update() {
+  if (IsPointerOverUIElement()) return;
+  if (!engine::Engine::Get().input().GetMouseButtonUp(0)) return;
+  TileScript* tile = OnLetterClick();
+  bool scrolling = scroll && scroll->IsScrolling;
+  engine::Log((tile ? tile->gameObject().name + " (TileScript)" : std::string()) + " and " +
+              (scrolling ? "True" : "False"));
+  if (!tile || scrolling) return;
+  ApplyTap(tile);
+}
+
+void InputManager::ApplyTap(TileScript* tile) {
+  GameManager* game = GameManager::Instance();
+  if (game->IsUsingUnlockLetter) {
+    tile->SetCorrect();
+    game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockLetter));
+    game->OnPowerUpUse();
+    return;
+  }
+  if (game->IsUsingUnlockWord) {
+    WordScript* row = RowOf(tile);
+    if (row && !row->IsSolved()) {
+      SelectWord(row);
+      row->WordIsCorrect();
+      game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockWord));
+    }
+    game->OnPowerUpUse();
+    return;
+  }
+  if (game->IsUsingUnlockRandom) {
+    tile->SetCorrect();
+    game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockRandomLetters));
+    WordManager::Instance()->UnlockRandomLetters(tile->gameObject().position());
+    game->OnPowerUpUse();
+    return;
+  }
+  if (game->IsUsingShowKeys) {
+    if (WordScript* row = RowOf(tile)) {
+      game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::ShowKeyboard));
+      SelectWord(row);
+      DissableKeys();
+    }
+    game->OnPowerUpUse();
+    return;
+  }
+  if (_selectedWord && RowOf(tile) == _selectedWord) {
+    _selectedWord->SelectLetter(tile);
+    return;
+  }
+  if (WordScript* row = RowOf(tile)) {
+    SelectWord(row);
+    row->SelectLetter(tile);
+  }
+}

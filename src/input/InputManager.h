@@ -1,0 +1,50 @@
+// The input controller, one per scene: owns the selected row and its clue, moves to the next or
+// previous unsolved row, writes key presses into the selected row, turns a released tap on a tile
+// into a cursor move, a row selection or the armed power-up, and starts the end of the puzzle when
+// no unsolved row is left. `scroll`, `clueDisplay` and `keyboard` are set by the scene.
+#pragma once
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/Renderers.h"
+
+class WordScript;
+class TileScript;
+class CameraScroll;
+class KeyboardManger;
+
+class InputManager : public Singleton<InputManager> {
+ public:
+  CameraScroll* scroll = nullptr;
+  engine::Text* clueDisplay = nullptr;
+  WordScript* _selectedWord = nullptr;
+  int _wordIndex = 0;
+  int letters = 1 << engine::Layers::Letters;
+  engine::Camera* _camera = nullptr;
+  KeyboardManger* keyboard = nullptr;
+  int UILayer = 0;
+  bool _disable = false;
+
+  void Start() override;
+  void Update() override;
+
+  void OnGameStart();
+  void SelectWord(WordScript* row);
+  void SelectWord(bool goingBack);
+  void SelectNextWord();
+  void SelectPrevWord();
+  void OnKeyPushed(const std::string& letter);
+  void OnBackSpacePushed(const std::string& text);
+  void OnWordSubmit();
+  TileScript* OnLetterClick();
+  bool IsPointerOverUIElement() const;
+  void DissableKeys();
+  void Eneable() { _disable = false; }
+
+ private:
+  WordScript* RowOf(TileScript* tile) const;
+  void ApplyTap(TileScript* tile);
+  void ShowSelected(WordScript* row);
+};

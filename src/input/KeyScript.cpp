@@ -1,0 +1,19 @@
+#include "input/KeyScript.h"
+
+#include "engine/GameObject.h"
+#include "feedback/AuidoManager.h"
+
+void KeyScript::Awake() { _bttn = gameObject().GetComponent<engine::Button>(); }
+
+void KeyScript::SetUp() {
+  if (_childText) _childText->text = _tiny;
+  if (_PopText) _PopText->text = _tiny;
+}
+
+void KeyScript::OnPush() {
+  if (_disable) return;
+  _disable = true;
+  Invoke("Restart", 0.1f, [this] { Restart(); });
+  OnPushDown.Invoke(_tiny);
+  AuidoManager::Instance()->OnKeyPressed();
+}

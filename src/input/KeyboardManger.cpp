@@ -1,0 +1,34 @@
+#include "input/KeyboardManger.h"
+
+#include "engine/GameObject.h"
+#include "input/InputManager.h"
+#include "input/KeyScript.h"
+
+void KeyboardManger::Start() {
+  _keyButtons = gameObject().GetComponentsInChildren<KeyScript>();
+  InputManager* input = InputManager::Instance();
+  for (size_t i = 0; i < keys.size() && i < _keyButtons.size(); ++i) {
+    _keyButtons[i]->SetLetter(keys[i]);
+    _keyButtons[i]->SetUp();
+    _keyButtons[i]->OnPushDown.Add([input](const std::string& l) { input->OnKeyPushed(l); });
+  }
+  if (backSpace) backSpace->OnPushDown.Add([input](const std::string& t) { input->OnBackSpacePushed(t); });
+}
+
+void KeyboardManger::EnableAll() {
+  for (auto* k : _keyButtons) k->EnableKey();
+}
+
+void KeyboardManger::DisableExtra(const std::string& word) {
+  std::vector<KeyScript*> used;
+  for (auto* k : _keyButtons)
+    if (word.find(k->letter()) != std::string::npos) used.push_back(k);
+  for (auto* k : _keyButtons) k->DisableKey();
+  for (auto* k : used) k->EnableKey();
+}
+
+KeyScript* KeyboardManger::KeyFor(const std::string& letter) const {
+  for (size_t i = 0; i < keys.size() && i < _keyButtons.size(); ++i)
+    if (_keyButtons[i]->letter() == letter) return _keyButtons[i];
+  return nullptr;
+}

@@ -1,0 +1,25 @@
+// The on-screen keyboard: at start it hands the 26 letters out, in QWERTY order, to the first 26
+// keys found under it (hierarchy order) and connects every key to the InputManager; afterwards it
+// switches keys off and on for the disable-unused-keys power-up. No per-frame work.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+class KeyScript;
+
+class KeyboardManger : public engine::Component {
+ public:
+  std::array<std::string, 26> keys{"q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",
+                                   "f", "g", "h", "j", "k", "l", "z", "x", "c", "v", "b", "n", "m"};
+  std::vector<KeyScript*> _keyButtons;
+  KeyScript* backSpace = nullptr;
+
+  void Start() override;
+  void EnableAll();
+  void DisableExtra(const std::string& word);
+  // The key that types `letter`, or null.
+  KeyScript* KeyFor(const std::string& letter) const;
+};

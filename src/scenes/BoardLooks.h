@@ -1,0 +1,26 @@
+// The board's looks: tile sprites for every state, the jumping letter, the burst and the keyboard,
+// named once; the shared colours (kInk, kPaper) are the screens' palette.
+#pragma once
+#include "engine/Sprite.h"
+#include "scenes/ScreenLooks.h"
+
+namespace looks {
+
+extern const engine::Color kBackground;  // behind the board
+
+extern const engine::Sprite kTile;              // resting
+extern const engine::Sprite kTileSpecial;       // resting, vertical-word column
+extern const engine::Sprite kTileRowSelected;   // every tile of the selected row
+extern const engine::Sprite kTileCursor;        // the tile that takes the next letter
+extern const engine::Sprite kTileSpecialCursor; // the cursor on the vertical-word tile
+extern const engine::Sprite kTileWrong;
+extern const engine::Sprite kTileCorrect;
+extern const engine::Sprite kJumpGlow;
+extern const engine::Sprite kBurst;
+
+extern const engine::Sprite kKeyboardPanel;
+extern const engine::Sprite kKey;
+extern const engine::Sprite kBackspaceKey;
+extern const engine::Sprite kClueStrip;
+
+}  // namespace looks

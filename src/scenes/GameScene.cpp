@@ -1,0 +1,232 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "board/TileScript.h"
+#include "board/WordManager.h"
+#include "board/WordScript.h"
+#include "content/LevelBuilder.h"
+#include "core/GameManager.h"
+#include "core/SavingManager.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/Renderers.h"
+#include "engine/Tween.h"
+#include "feedback/AuidoManager.h"
+#include "feedback/HapticManager.h"
+#include "input/CameraController.h"
+#include "input/CameraScroll.h"
+#include "input/InputManager.h"
+#include "input/KeyScript.h"
+#include "input/KeyboardManger.h"
+#include "input/PhysicalKeyboard.h"
+#include "scenes/BoardLooks.h"
+#include "scenes/Layout.h"
+#include "scenes/UiBuilder.h"
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector3;
+
+namespace {
+
+engine::Text& WorldLabel(GameObject& parent, const std::string& name) {
+  GameObject& obj = parent.scene().CreateObject(name, &parent);
+  obj.localPosition = {0, 0, -0.01f};
+  return obj.AddComponent<engine::Text>([](engine::Text& t) {
+    t.fontSize = tuning::kLetterSize;
+    t.color = looks::kInk;
+    t.upperCase = true;
+    t.bold = true;
+  });
+}
+
+GameObject& BurstFx(Scene& scene, GameObject* parent) {
+  GameObject& fx = scene.CreateObject("Burst", parent);
+  auto& sr = fx.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& r) {
+    r.sprite = &looks::kBurst;
+    r.size = {1.6f, 1.6f};
+    r.sortingOrder = 5;
+  });
+  fx.localScale = Vector3::One() * 0.5f;
+  engine::tween::Scale(fx, Vector3::One() * 1.4f, tuning::kBurstTime);
+  engine::SpriteRenderer* r = &sr;
+  engine::tween::Value(fx, 0.9f, 0.0f, tuning::kBurstTime, [r](float a) { r->color.a = a; });
+  return fx;
+}
+
+TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* resting) {
+  GameObject& obj = scene.CreateObject("Tile", parent);
+  obj.layer = engine::Layers::Letters;
+  auto& renderer = obj.AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
+    r.sprite = resting;
+    r.size = {tuning::kTileSize, tuning::kTileSize};
+  });
+  auto& collider = obj.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) {
+    c.size = {tuning::kTileSize, tuning::kTileSize, 0.2f};
+    c.isTrigger = true;
+  });
+  engine::Text& typed = WorldLabel(obj, "Typed");
+  engine::Text& correct = WorldLabel(obj, "Correct");
+  GameObject& jumpFx = scene.CreateObject("JumpFx", &obj);
+  jumpFx.localPosition = {0, 0, 0.01f};
+  jumpFx.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& r) {
+    r.sprite = &looks::kJumpGlow;
+    r.size = {1.7f, 1.7f};
+  });
+  jumpFx.SetActive(false);
+  return obj.AddComponent<TileScript>([&](TileScript& t) {
+    t.fadeColor = {1, 1, 1, 0.35f};
+    t._correctDisplay = &correct;
+    t._textDisplay = &typed;
+    t._renderer = &renderer;
+    t._WrongColor = &looks::kTileWrong;
+    t._CorrectColor = &looks::kTileCorrect;
+    t._selectedColor = &looks::kTileCursor;
+    t._specialColor = &looks::kTileSpecial;
+    t._selectedWordColor = &looks::kTileRowSelected;
+    t._specialSelectedColor = &looks::kTileSpecialCursor;
+    t._correctFx = BurstFx;
+    t._jumpFx = &jumpFx;
+    t.col = &collider;
+  });
+}
+
+void BuildKeyboard(GameObject& canvas, BoardParts& parts) {
+  auto& panel = ui::Node(canvas, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
+  ui::AddImage(panel, &looks::kKeyboardPanel);
+  KeyboardManger& keyboard = panel.gameObject().AddComponent<KeyboardManger>();
+  parts.keyboard = &keyboard;
+
+  const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  const float pitch = layout::kKeyWidth + layout::kKeyGap;
+  for (int r = 0; r < 3; ++r) {
+    std::string letters = rows[r];
+    float y = layout::kKeyboardTop - layout::kKeyRowGap - layout::kKeyHeight / 2 - r * (layout::kKeyHeight + layout::kKeyRowGap);
+    auto& row = ui::Node(panel.gameObject(), "KeyRow" + std::to_string(r + 1), {0.5f, 0}, {0, y}, {engine::kCanvasWidth, layout::kKeyHeight});
+    float backspaceWidth = r == 2 ? 2 * layout::kKeyWidth + layout::kKeyGap : 0;
+    float width = letters.size() * pitch - layout::kKeyGap + (backspaceWidth > 0 ? backspaceWidth + layout::kKeyGap : 0);
+    float x = -width / 2 + layout::kKeyWidth / 2;
+    for (char c : letters) {
+      auto& key = ui::Node(row.gameObject(), std::string("Key.") + c, {0.5f, 0.5f}, {x, 0}, {layout::kKeyWidth, layout::kKeyHeight});
+      engine::Button& button = ui::MakeButton(key, &looks::kKey);
+      engine::Text& label = ui::Label(key.gameObject(), "Label", std::string(1, c), 64, looks::kInk);
+      label.upperCase = true;
+      label.bold = true;
+      engine::Text& pop = ui::Label(key.gameObject(), "Pop", std::string(1, c), 64, looks::kInk);
+      pop.gameObject().SetActive(false);
+      KeyScript& ks = key.gameObject().AddComponent<KeyScript>([&](KeyScript& k) {
+        k._tiny = std::string(1, c);
+        k._childText = &label;
+        k._PopText = &pop;
+      });
+      KeyScript* ksp = &ks;
+      button.onClick.Add([ksp] { ksp->OnPush(); });
+      x += pitch;
+    }
+    if (backspaceWidth > 0) {
+      x += (backspaceWidth - layout::kKeyWidth) / 2;
+      auto& key = ui::Node(row.gameObject(), "Key.backspace", {0.5f, 0.5f}, {x, 0}, {backspaceWidth, layout::kKeyHeight});
+      engine::Button& button = ui::MakeButton(key, &looks::kBackspaceKey);
+      auto& icon = ui::Node(key.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 70});
+      static const engine::Sprite kIcon{"backspace.icon", looks::kInk, engine::Shape::Backspace, 0};
+      ui::AddImage(icon, &kIcon).raycastTarget = false;
+      KeyScript& ks = key.gameObject().AddComponent<KeyScript>();
+      KeyScript* ksp = &ks;
+      button.onClick.Add([ksp] { ksp->OnPush(); });
+      keyboard.backSpace = &ks;
+    }
+  }
+}
+
+}  // namespace
+
+engine::Template<TileScript> TileTemplate() {
+  return [](Scene& scene, GameObject* parent) -> TileScript& { return MakeTile(scene, parent, &looks::kTile); };
+}
+
+engine::Template<TileScript> JumpingTileTemplate() {
+  return [](Scene& scene, GameObject* parent) -> TileScript& {
+    TileScript& tile = MakeTile(scene, parent, &looks::kTileCorrect);
+    tile.gameObject().name = "JumpingTile";
+    tile._renderer->sortingOrder = 10;
+    return tile;
+  };
+}
+
+engine::Template<WordScript> RowTemplate() {
+  return [](Scene& scene, GameObject* parent) -> WordScript& {
+    return scene.CreateObject("Row", parent).AddComponent<WordScript>([](WordScript& w) {
+      w._tile = TileTemplate();
+      w._spaceing = tuning::kColumnSpacing;
+    });
+  };
+}
+
+BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
+  BoardParts parts;
+  scene.CreateObject("SavingManager").AddComponent<SavingManager>([&](SavingManager& s) {
+    s.saveData = saveData;
+    s._default.levelProggress.assign(puzzleCount, LevelProggress{});
+  });
+
+  GameObject& cameraObj = scene.CreateObject("BoardCamera");
+  cameraObj.localPosition = {4, -5, -10};
+  engine::Camera& camera = cameraObj.AddComponent<engine::Camera>([](engine::Camera& c) {
+    c.isMain = true;
+    c.orthographicSize = 10;
+    c.background = looks::kBackground;
+  });
+  parts.cameraController = &cameraObj.AddComponent<CameraController>([&](CameraController& c) {
+    c.border = tuning::kCameraBorder;
+    c._camera = &camera;
+  });
+  parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
+    s.con = parts.cameraController;
+    s._camera = &camera;
+  });
+
+  parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& g) {
+    g._camera = parts.cameraController;
+    g.levelToUnlock = tuning::kLevelToUnlock;
+  });
+  scene.CreateObject("WordManager").AddComponent<WordManager>([](WordManager& w) {
+    w.jumpTime = tuning::kJumpTime;
+    w.jumpingTile = JumpingTileTemplate();
+  });
+  scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([](AuidoManager& a) {
+    a.pop = {"pop"};
+    a.key = {"key"};
+    a.onCorrect = {"correct"};
+    a.onWrong = {"wrong"};
+  });
+  scene.CreateObject("HapticManager").AddComponent<HapticManager>();
+
+  GameObject& canvas = ui::MakeCanvas(scene, "GameCanvas");
+  parts.canvas = &canvas;
+  BuildKeyboard(canvas, parts);
+  auto& strip = ui::Node(canvas, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
+                         {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
+  ui::AddImage(strip, &looks::kClueStrip);
+  engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
+
+  parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
+    i.scroll = parts.cameraScroll;
+    i.clueDisplay = &clue;
+    i.keyboard = parts.keyboard;
+  });
+  scene.CreateObject("PhysicalKeyboard").AddComponent<PhysicalKeyboard>([&](PhysicalKeyboard& k) {
+    k.keyboard = parts.keyboard;
+  });
+  return parts;
+}
+
+void BuildGameScene(Scene& scene, const LevelData& pack) {
+  BuildBoard(scene, true, pack.levelContainers.size());
+  scene.CreateObject("LevelBuilder").AddComponent<LevelBuilder>([&](LevelBuilder& b) {
+    b.levelDatas = pack;
+    b.wordTemplate = RowTemplate();
+    b._spaceing = tuning::kColumnSpacing;
+    b._spaceingY = tuning::kRowSpacing;
+  });
+}

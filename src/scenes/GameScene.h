@@ -1,0 +1,51 @@
+// The game scene (index 2): the board camera, the services, the level builder with the row and tile
+// templates, the keyboard and clue strip, and the in-game screen. Also the pieces the tutorial's
+// launch scene shares with it.
+#pragma once
+#include <array>
+
+#include "content/LevelData.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+
+class InputManager;
+class KeyboardManger;
+class CameraController;
+class CameraScroll;
+class GameManager;
+
+namespace tuning {
+constexpr float kColumnSpacing = 1.1f;   // world units between letter columns (row and builder alike)
+constexpr float kRowSpacing = -1.25f;    // rows stack downwards
+constexpr float kTileSize = 1.0f;
+constexpr float kLetterSize = 0.62f;
+constexpr float kJumpTime = 0.5f;
+constexpr float kCameraBorder = 5.0f;    // keeps the selected row high on screen for every width
+constexpr float kBurstTime = 0.6f;
+// Puzzle index from which each power-up button is available: reveal letter, random letters,
+// disable unused keys, reveal word.
+constexpr std::array<int, 4> kLevelToUnlock{0, 2, 4, 6};
+}  // namespace tuning
+
+// What the board part of a scene consists of, for the scene that builds it.
+struct BoardParts {
+  GameManager* game = nullptr;
+  InputManager* input = nullptr;
+  KeyboardManger* keyboard = nullptr;
+  CameraController* cameraController = nullptr;
+  CameraScroll* cameraScroll = nullptr;
+  engine::GameObject* canvas = nullptr;
+};
+
+class TileScript;
+class WordScript;
+
+engine::Template<TileScript> TileTemplate();
+engine::Template<TileScript> JumpingTileTemplate();
+engine::Template<WordScript> RowTemplate();
+
+// Places the camera, services, keyboard and clue strip shared by the game and launch scenes.
+// `saveData` is the progress store's switch; `puzzleCount` sizes its default list.
+BoardParts BuildBoard(engine::Scene& scene, bool saveData, size_t puzzleCount);
+
+void BuildGameScene(engine::Scene& scene, const LevelData& pack);

@@ -1,0 +1,35 @@
+#include "scenes/Scenes.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/LevelPack.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+// The pack is a resource name ("levels") or a path to a pack file.
+std::string ReadPack(engine::Engine& engine, const std::string& pack) {
+  if (auto text = engine.resources().LoadText(pack)) return *text;
+  std::ifstream in(pack, std::ios::binary);
+  if (!in) throw std::runtime_error("puzzle pack not found: " + pack);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace
+
+void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options) {
+  std::vector<PackProblem> problems;
+  auto pack = LevelPack::Parse(ReadPack(engine, options.packResource), problems);
+  if (!pack) {
+    std::string message = "puzzle pack " + options.packResource + " is not playable:";
+    for (auto& p : problems) message += "\n  " + p.ToString();
+    throw std::runtime_error(message);
+  }
+  auto shared = std::make_shared<LevelData>(std::move(*pack));
+  engine.RegisterScene(2, [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
+}

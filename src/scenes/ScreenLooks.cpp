@@ -1,0 +1,68 @@
+#include "scenes/ScreenLooks.h"
+
+namespace looks {
+
+using engine::Color;
+using engine::Shape;
+using engine::Sprite;
+
+const Color kInk = Color::Hex(0x1B2838);
+const Color kPaper = Color::Hex(0xF4EFE6);
+const Color kMuted = Color::Hex(0x5E6E80);
+const Color kAccent = Color::Hex(0x2A9D8F);
+const Color kGold = Color::Hex(0xE9C46A);
+const Color kCoral = Color::Hex(0xE76F51);
+
+namespace {
+const Color kNight = Color::Hex(0x111A26);
+const Color kSlate = Color::Hex(0x2B3A4E);
+const Color kTrack = Color::Hex(0x3A4A5E);
+}  // namespace
+
+const Sprite kTopBar{"top-bar", kNight, Shape::Rect, 0};
+const Sprite kHomeIcon{"home", kPaper, Shape::Home, 0.2f};
+const Sprite kCoinIcon{"coin", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
+
+const Sprite kStripEntry{"strip-entry", kPaper, Shape::Circle, 0.5f, kMuted};
+const Sprite kBonusMarker{"bonus", kGold, Shape::Gift, 0.2f};
+const Sprite kBossMarker{"boss", kCoral, Shape::Star, 0.2f};
+
+const Sprite kPowerUpButton{"power-up", kSlate, Shape::RoundedRect, 0.25f, kAccent};
+const Sprite kPowerUpIcon{"power-up-icon", kPaper, Shape::RoundedRect, 0.25f};
+const Sprite kPriceBadge{"price-badge", kGold, Shape::Circle, 0.5f};
+const Sprite kLockOverlay{"lock-overlay", Color::Hex(0x0B1118, 0.8f), Shape::RoundedRect, 0.25f};
+const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
+
+const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
+const Sprite kToast{"toast", Color::Hex(0x111A26, 0.92f), Shape::RoundedRect, 0.3f, kCoral};
+
+const Sprite kBackdrop{"game-over", Color::Hex(0x111A26, 0.94f), Shape::Rect, 0};
+const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};
+const Sprite kChest{"chest", kGold, Shape::Chest, 0.2f};
+const Sprite kGift{"gift", kGold, Shape::Gift, 0.2f};
+const Sprite kBarTrack{"bar-track", kTrack, Shape::RoundedRect, 0.5f};
+const Sprite kGiftFill{"gift-fill", kGold, Shape::RoundedRect, 0.5f};
+
+const Sprite kPrimaryButton{"primary", kAccent, Shape::RoundedRect, 0.3f};
+const Sprite kSecondaryButton{"secondary", kSlate, Shape::RoundedRect, 0.3f, kMuted};
+
+const Sprite kMenuBackground{"menu", kInk, Shape::Rect, 0};
+const Sprite kMapBackground{"map", Color::Hex(0x16212F), Shape::Rect, 0};
+const Sprite kTabBar{"tab-bar", kNight, Shape::Rect, 0};
+const Sprite kTab{"tab", kNight, Shape::Rect, 0};
+const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};
+
+const Sprite kNodeLocked{"node-locked", kTrack, Shape::Circle, 0.5f, kMuted};
+const Sprite kNodeUnlocked{"node-unlocked", kAccent, Shape::Circle, 0.5f, kPaper};
+const Sprite kNodeSelected{"node-selected", kGold, Shape::Circle, 0.5f, kPaper};
+const Sprite kNodeCheck{"node-check", kPaper, Shape::Check, 0.2f};
+const Sprite kLine{"line", kTrack, Shape::Rect, 0};
+const Sprite kLinePassed{"line-passed", kAccent, Shape::Rect, 0};
+
+const Sprite kPuzzleCard{"puzzle-card", kSlate, Shape::RoundedRect, 0.2f, kMuted};
+const Sprite kProgressFill{"progress", kAccent, Shape::RoundedRect, 0.5f};
+const Sprite kCheck{"check", kAccent, Shape::Check, 0.2f};
+const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
+const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
+
+}  // namespace looks

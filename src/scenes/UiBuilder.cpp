@@ -1,0 +1,58 @@
+#include "scenes/UiBuilder.h"
+
+#include "engine/Physics.h"
+
+namespace ui {
+
+GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject& root = scene.CreateObject(name);
+  root.layer = engine::Layers::UI;
+  root.AddComponent<engine::Canvas>([&](engine::Canvas& c) { c.sortingOrder = sortingOrder; });
+  root.AddComponent<engine::RectTransform>([](engine::RectTransform& rt) { rt.Stretch(); });
+  return root;
+}
+
+engine::RectTransform& Node(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject& obj = parent.scene().CreateObject(name, &parent);
+  obj.layer = engine::Layers::UI;
+  return obj.AddComponent<engine::RectTransform>([&](engine::RectTransform& rt) {
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+  });
+}
+
+engine::RectTransform& Fill(GameObject& parent, const std::string& name, float left, float bottom, float right, float top) {
+  GameObject& obj = parent.scene().CreateObject(name, &parent);
+  obj.layer = engine::Layers::UI;
+  return obj.AddComponent<engine::RectTransform>([&](engine::RectTransform& rt) { rt.Stretch(left, bottom, right, top); });
+}
+
+engine::Image& AddImage(engine::RectTransform& rt, const engine::Sprite* sprite, engine::Color tint) {
+  return rt.gameObject().AddComponent<engine::Image>([&](engine::Image& img) {
+    img.sprite = sprite;
+    img.color = tint;
+  });
+}
+
+engine::Text& AddText(engine::RectTransform& rt, const std::string& text, float fontSize, engine::Color color,
+                      engine::TextAlign align) {
+  return rt.gameObject().AddComponent<engine::Text>([&](engine::Text& t) {
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.align = align;
+  });
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                    engine::Color color, engine::TextAlign align) {
+  return AddText(Fill(parent, name), text, fontSize, color, align);
+}
+
+engine::Button& MakeButton(engine::RectTransform& rt, const engine::Sprite* sprite, engine::Color tint) {
+  AddImage(rt, sprite, tint);
+  return rt.gameObject().AddComponent<engine::Button>();
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace {
+
+int CountNamed(engine::Scene& scene, const std::string& name) {
+  int n = 0;
+  for (auto* root : scene.roots()) n += root->name == name;
+  return n;
+}
+
+TEST_F(GameTest, ASolvedRowsLettersJumpToTheRowsThatCanTakeThem) {
+  pack.levelContainers = {MakePuzzle("1,tsh", {{"tea", 0}, {"seat", 0}, {"hat", 0}})};
+  Open();
+  driver->TapTile(2, 0);
+  driver->Type("ha");  // hat: only its last tile empty, so it never takes a letter
+  driver->TapTile(0, 0);
+  driver->Type("te");
+  int coins = game()->Coin();
+  WordScript* seat = Row(1);
+  PressAndMark("a");  // tea judged correct in this frame
+  EXPECT_EQ(seat->LettersToUnlock(), 3);  // t reserved at once
+  At(0.1, [&] { EXPECT_EQ(seat->LettersToUnlock(), 2); });
+  At(0.2, [&] { EXPECT_EQ(seat->LettersToUnlock(), 1); });
+  At(0.75, [&] { EXPECT_EQ(Shown(1), ".eat"); });  // the last copy landed at 0.7
+  At(0.95, [&] { EXPECT_EQ(game()->Coin(), coins); });
+  At(1.0, [&] { EXPECT_EQ(game()->Coin(), coins + 1); });
+  EXPECT_EQ(Shown(2), "ha.");
+  EXPECT_EQ(Selected(), 1);  // the next unsolved row after tea
+  EXPECT_EQ(CountNamed(*engine().scene(), "JumpingTile"), 0);
+}
+
+TEST_F(GameTest, WithNoRowToTakeALetterTheRewardComesAfterSevenTenths) {
+  pack.levelContainers = {MakePuzzle("1,oz", {{"ox", 0}, {"zap", 0}})};
+  Open();
+  int coins = game()->Coin();
+  driver->Key("o");
+  PressAndMark("x");
+  At(0.68, [&] { EXPECT_EQ(game()->Coin(), coins); });
+  At(0.72, [&] { EXPECT_EQ(game()->Coin(), coins + 1); });
+}
+
+TEST_F(GameTest, AJumpGrowsFliesAndLandsThenTheCopyGoes) {
+  pack.levelContainers = {MakePuzzle("1,sx", {{"sun", 0}, {"ask", 0}})};
+  Open();
+  WordManager* reg = words();
+  TileScript* jumper = &reg->jumpingTile(*engine().scene(), nullptr);
+  engine::Handle<TileScript> handle(jumper);
+  Mark();
+  reg->JumpTile(jumper, Tile(0, 0), "s", Row(1));
+  EXPECT_EQ(jumper->_correctDisplay->text, "s");
+  EXPECT_TRUE(jumper->_jumpFx->activeSelf());
+  EXPECT_FLOAT_EQ(jumper->gameObject().position().z, -2);
+  At(0.375, [&] { EXPECT_NEAR(jumper->gameObject().localScale.x, 1.2f, 1e-4); });
+  At(0.5, [&] {
+    // The shrink starts on the frame after 0.375 (22.5 frames), so it ends one frame late.
+    EXPECT_NEAR(jumper->gameObject().localScale.x, 1.0f, 0.01f);
+    EXPECT_TRUE(Tile(1, 1)->IsSolved());
+  });
+  At(0.6, [&] { EXPECT_FALSE(handle); });
+}
+
+TEST_F(GameTest, RandomLettersAllFlyToTheOnlyRowLeftAndItKeepsFourFreeTiles) {
+  pack.levelContainers = {MakePuzzle("1,sa", {{"sun", 0}, {"apple", 0}})};
+  Open();
+  for (int c = 0; c < 3; ++c) Tile(0, c)->SetCorrect();
+  driver->Wait(2.0);  // sun's sequence is over
+  StoredPreferences::SetInt(pref::UnlockRandomLetters, 3);
+  int coins = game()->Coin();
+  game()->IsUsingUnlockRandom = true;
+  driver->TapTile(0, 1);
+  Mark();
+  EXPECT_EQ(game()->Coin(), coins - 3);
+  EXPECT_FALSE(game()->IsUsingUnlockRandom);
+  WordScript* apple = Row(1);
+  EXPECT_EQ(apple->LettersToUnlock(), 4);  // the first a reserved tile 0; the rest reserve it again
+  At(0.45, [&] { EXPECT_FALSE(Tile(1, 0)->IsSolved()); });
+  At(0.55, [&] { EXPECT_TRUE(Tile(1, 0)->IsSolved()); });
+  At(1.2, [&] {
+    EXPECT_EQ(CountNamed(*engine().scene(), "Burst"), 5);  // one per landing; the tapped tile's is gone
+    EXPECT_EQ(apple->LettersToUnlock(), 4);
+    EXPECT_EQ(Shown(1), "a....");
+  });
+}
+
+TEST_F(GameTest, RandomLettersDrawNothingWhenTheTappedTileWasTheLastHiddenLetter) {
+  pack.levelContainers = {MakePuzzle("1,sa", {{"sun", 0}, {"ax", 0}})};
+  Open();
+  for (int c = 0; c < 3; ++c) Tile(0, c)->SetCorrect();
+  Tile(1, 0)->SetCorrect();
+  driver->Wait(2.0);
+  game()->IsUsingUnlockRandom = true;
+  driver->TapTile(1, 1);
+  for (int i = 0; i < 30; ++i) {
+    driver->Frames(1);
+    ASSERT_EQ(CountNamed(*engine().scene(), "JumpingTile"), 0);
+  }
+  EXPECT_TRUE(Row(1)->IsSolved());
+}
+
+}  // namespace
