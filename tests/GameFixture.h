@@ -13,6 +13,7 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "frontend/headless/HeadlessDriver.h"
+#include "input/CameraController.h"
 #include "input/InputManager.h"
 #include "scenes/GameScene.h"
 
@@ -58,6 +59,8 @@ class GameTest : public EngineTest {
   WordManager* words() { return engine().scene()->FindObjectOfType<WordManager>(); }
   InputManager* input() { return engine().scene()->FindObjectOfType<InputManager>(); }
   GameManager* game() { return engine().scene()->FindObjectOfType<GameManager>(); }
+  engine::Camera* Camera() { return engine::Camera::main(); }
+  float scrollBottom() { return engine().scene()->FindObjectOfType<CameraController>()->bound.min().y; }
   WordScript* Row(int r) { return words()->_words.at(r); }
   TileScript* Tile(int r, int c) { return Row(r)->wordTiles.at(c); }
   std::string Shown(int r) { return driver->Dump()["rows"][r]["shown"]; }

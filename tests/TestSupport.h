@@ -21,6 +21,14 @@ struct RecordingAnalytics : engine::Analytics {
 };
 
 class EngineTest : public ::testing::Test {
+ public:
+  static std::string MakeTempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "wordspine-test-XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back(0);
+    return mkdtemp(buf.data());
+  }
+
  protected:
   EngineTest() : dataDir(MakeTempDir()) {}
   ~EngineTest() override {
@@ -54,13 +62,6 @@ class EngineTest : public ::testing::Test {
     return false;
   }
   std::string savePath() const { return dataDir + "/dataOfLevels.txt"; }
-
-  static std::string MakeTempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "wordspine-test-XXXXXX").string();
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back(0);
-    return mkdtemp(buf.data());
-  }
 
   std::string dataDir;
   std::vector<std::string> logs;

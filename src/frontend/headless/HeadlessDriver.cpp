@@ -125,6 +125,7 @@ void HeadlessDriver::Drag(Vector2 from, Vector2 to, double seconds) {
   }
   in.QueuePointerUp(to);
   Frames(1);
+  Frames(1);  // the finger is off the glass for a frame, as a hand is between two gestures
 }
 
 Vector2 HeadlessDriver::ButtonPoint(const std::string& nameOrPath) const {
@@ -217,7 +218,7 @@ Json HeadlessDriver::Dump() const {
   return d;
 }
 
-void HeadlessDriver::Execute(const std::string& line, std::ostream& out) {
+void HeadlessDriver::Run(const std::string& line, std::ostream& out) {
   std::istringstream in(line);
   std::vector<std::string> args;
   for (std::string w; in >> w;) args.push_back(w);
@@ -262,13 +263,12 @@ int HeadlessDriver::RunScript(std::istream& script, std::ostream& out, std::ostr
       continue;
     }
     try {
-      Execute(line, out);
+      Run(line, out);
     } catch (const std::exception& e) {
       err << "line " << number << ": " << e.what() << std::endl;
       return 2;
     }
   }
-  if (!engine_.quitting()) engine_.Quit();
   return 0;
 }
 
@@ -323,7 +323,9 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
     driver.SetScreenshotter(std::move(screenshotter));
     engine.LoadScene(scene);
     driver.Frames(1);
-    return driver.RunScript(*in, std::cout, std::cerr);
+    int status = driver.RunScript(*in, std::cout, std::cerr);
+    if (!engine.quitting()) engine.Quit();  // the end of the script ends the game as quitting does
+    return status;
   } catch (const std::exception& e) {
     std::cerr << "wordspine: " << e.what() << "\n";
     return 1;

@@ -40,15 +40,15 @@ class HeadlessDriver {
   engine::Json Dump() const;
 
   // Runs a script, one command a line, `#` starts a comment. Returns the exit status: 0, or 2
-  // with a message naming the line on `err`. `quit` (or the end of the script) ends the game as
-  // the application quitting.
+  // with a message naming the line on `err`. `quit` ends the game as the application quitting.
   int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+  // Runs one command (no comment); throws ScriptError on a bad one.
+  void Run(const std::string& line, std::ostream& out);
 
   engine::Vector2 TileScreenPoint(int row, int column) const;
   engine::Vector2 ButtonPoint(const std::string& nameOrPath) const;
 
  private:
-  void Execute(const std::string& line, std::ostream& out);
   engine::Engine& engine_;
   Screenshotter screenshotter_;
 };
