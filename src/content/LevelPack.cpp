@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
 
 #include "engine/Json.h"
@@ -54,12 +55,11 @@ std::optional<LevelConteiner> ReadPuzzle(const engine::Json& obj, int puzzle, st
       if (!StringField(row, "word", cw.word)) problems.push_back({puzzle, r, "needs a text \"word\"", level.name});
       if (!StringField(row, "clue", cw.clue)) problems.push_back({puzzle, r, "needs a text \"clue\"", level.name});
       auto index = row.find("index");
-      if (index == row.end() || !index->is_number_integer())
-        problems.push_back({puzzle, r, "needs a whole-number \"index\"", level.name});
-      else if (auto i = index->get<long long>(); i < -1000000 || i > 1000000)
-        problems.push_back({puzzle, r, "index " + std::to_string(i) + " is far outside the word", level.name});
-      else
-        cw.index = static_cast<int>(i);
+      bool fits = index != row.end() && index->is_number_integer() &&
+                  index->get<long long>() >= std::numeric_limits<int>::min() &&
+                  index->get<long long>() <= std::numeric_limits<int>::max();
+      if (fits) cw.index = index->get<int>();
+      else problems.push_back({puzzle, r, "needs a whole-number \"index\"", level.name});
     }
     level.crossWords->push_back(std::move(cw));
     ++r;

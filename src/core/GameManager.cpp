@@ -5,11 +5,14 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
+#include "input/CameraController.h"
+#include "screens/UiManager.h"
 
 int GameManager::Coin() const { return StoredPreferences::GetInt(pref::Coin); }
 
 void GameManager::SetCoin(int value) {
   StoredPreferences::SetInt(pref::Coin, value);
+  if (ui) ui->UpdatePowerUps();
 }
 
 int GameManager::PuzzleIndex() const { return StoredPreferences::GetInt(pref::PuzzleIndex); }
@@ -47,10 +50,12 @@ void GameManager::OnWordCorrect() {
 void GameManager::OnPowerUpUse() {
   IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
   OnPowerUpUsed.Invoke();
+  if (ui) ui->OnPowerUpUsed();
 }
 
 void GameManager::ResetPowerUps() {
   IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  if (ui) ui->OnPowerUpUsed();
 }
 
 void GameManager::OnLevelCleared() {
@@ -61,7 +66,9 @@ void GameManager::OnLevelCleared() {
 
 engine::Sequence GameManager::EndingSequence() {
   engine::Engine::Get().analytics().GameFinished(true, static_cast<float>(Coin()));
+  if (_camera) _camera->ZoomOut();
   co_await engine::Wait{endingTime};
+  if (ui) ui->OnGameOver(win);
 }
 
 void GameManager::LoadGame() { engine::Engine::Get().LoadScene(kGameScene); }

@@ -29,6 +29,11 @@ void SavingManager::Clear() {
   engine::Engine::Get().storage().WriteAllAtomic(path(), engine::DumpCompact(ToJson(PlayerData{})));
 }
 
+LevelProggress* SavingManager::ProgressAt(int index) {
+  if (index < 0 || index >= static_cast<int>(data.levelProggress.size())) return nullptr;
+  return &data.levelProggress[index];
+}
+
 void SavingManager::Awake() {
   Load();
   if (data.levelProggress.size() <= 1) data.levelProggress = _default.levelProggress;

@@ -18,6 +18,9 @@ class SavingManager : public Singleton<SavingManager> {
   void Save();
   void Clear();
   std::string path() const;
+  // The record of puzzle `index`, or null when the list holds none there. Valid until the list
+  // changes size; readers that show a puzzle treat null as an empty record.
+  LevelProggress* ProgressAt(int index);
 
   void Awake() override;
   void OnDestroy() override;

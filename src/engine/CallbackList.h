@@ -37,6 +37,9 @@ class CallbackList {
     }
   }
 
+  // Drops every subscription (a scene that rewires a control it reuses).
+  void Clear() { list_.store(nullptr); }
+
   void Invoke(Args... args) const {
     auto snapshot = list_.load();
     if (!snapshot) return;

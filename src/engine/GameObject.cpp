@@ -60,6 +60,12 @@ Vector3 GameObject::lossyScale() const {
   return s;
 }
 
+float GameObject::rotationZ() const {
+  float r = localRotationZ;
+  for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotationZ;
+  return r;
+}
+
 Vector3 GameObject::position() const {
   if (!parent_) return localPosition;
   return parent_->position() + Vector3::Scale(parent_->lossyScale(), localPosition);

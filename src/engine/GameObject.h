@@ -51,6 +51,9 @@ class GameObject {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 lossyScale() const;
+  // The rotation front ends draw the object with: its own and its parents' added, so that an
+  // overlay stretched over a rotated parent turns with it. Positions are still not rotated.
+  float rotationZ() const;
   Vector3 forward() const { return {0, 0, 1}; }
 
   bool destroyed() const { return !life_->alive || pendingDestroy_; }

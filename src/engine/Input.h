@@ -48,6 +48,9 @@ class Input {
   Touch GetTouch(int index) const;
   const std::vector<KeyPress>& keysDown() const { return keys_; }
   bool GetKeyDown(Key key) const;
+  // Some physical key went down this frame. Typed text counts too, so a key that has no Key
+  // value (a digit, an accented letter) is not missed.
+  bool anyKeyDown() const { return !keys_.empty() || !text_.empty(); }
   const std::string& inputString() const { return text_; }
 
   // Engine: turn the queue into this frame's state.

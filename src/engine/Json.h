@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 using Json = nlohmann::ordered_json;
@@ -13,5 +15,9 @@ using Json = nlohmann::ordered_json;
 std::optional<Json> ParseJson(const std::string& text);
 // No added white space or line breaks.
 std::string DumpCompact(const Json& value);
+
+// A pair of floats as {"x":..,"y":..}; reading gives empty unless both are numbers.
+Json ToJson(Vector2 value);
+std::optional<Vector2> Vector2FromJson(const Json& json);
 
 }  // namespace engine

@@ -56,6 +56,11 @@ class Scene {
   Tween& AddTween(GameObject& target, float duration, std::function<void(float)> apply, double now);
   size_t pendingSequences() const { return sequences_.size(); }
   size_t pendingTweens() const { return tweens_.size(); }
+  // True while delayed calls (delayed destruction included), sequences, tweens or removals are
+  // waiting. Front ends that sleep when idle keep stepping frames while this holds.
+  bool HasPendingWork() const {
+    return !invokes_.empty() || !sequences_.empty() || !tweens_.empty() || !toDestroy_.empty();
+  }
 
   void RegisterComponent(Component& c);
 

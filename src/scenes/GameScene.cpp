@@ -92,8 +92,8 @@ TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* res
   });
 }
 
-void BuildKeyboard(GameObject& canvas, BoardParts& parts) {
-  auto& panel = ui::Node(canvas, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
+void BuildKeyboard(GameObject& parent, BoardParts& parts) {
+  auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
   ui::AddImage(panel, &looks::kKeyboardPanel);
   KeyboardManger& keyboard = panel.gameObject().AddComponent<KeyboardManger>();
   parts.keyboard = &keyboard;
@@ -204,8 +204,12 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
 
   GameObject& canvas = ui::MakeCanvas(scene, "GameCanvas");
   parts.canvas = &canvas;
-  BuildKeyboard(canvas, parts);
-  auto& strip = ui::Node(canvas, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
+  parts.screen = BuildGameScreen(scene, canvas);
+  parts.game->ui = parts.screen.ui;
+  // The keyboard and the clue belong to the in-game panel, which the cleared screen replaces.
+  GameObject& inGame = *parts.screen.inGamePanel;
+  BuildKeyboard(inGame, parts);
+  auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
@@ -215,8 +219,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     i.clueDisplay = &clue;
     i.keyboard = parts.keyboard;
   });
+  GameObject* home = scene.Find("HomeButton");
   scene.CreateObject("PhysicalKeyboard").AddComponent<PhysicalKeyboard>([&](PhysicalKeyboard& k) {
     k.keyboard = parts.keyboard;
+    k.homeButton = home ? home->GetComponent<engine::Button>() : nullptr;
   });
   return parts;
 }

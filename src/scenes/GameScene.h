@@ -7,6 +7,7 @@
 #include "content/LevelData.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
+#include "scenes/GameScreen.h"
 
 class InputManager;
 class KeyboardManger;
@@ -35,6 +36,7 @@ struct BoardParts {
   CameraController* cameraController = nullptr;
   CameraScroll* cameraScroll = nullptr;
   engine::GameObject* canvas = nullptr;
+  GameScreen screen;
 };
 
 class TileScript;
@@ -44,7 +46,8 @@ engine::Template<TileScript> TileTemplate();
 engine::Template<TileScript> JumpingTileTemplate();
 engine::Template<WordScript> RowTemplate();
 
-// Places the camera, services, keyboard and clue strip shared by the game and launch scenes.
+// Places the camera, services, in-game screen, keyboard and clue strip shared by the game and
+// launch scenes.
 // `saveData` is the progress store's switch; `puzzleCount` sizes its default list.
 BoardParts BuildBoard(engine::Scene& scene, bool saveData, size_t puzzleCount);
 

@@ -7,6 +7,9 @@
 
 #include "content/LevelPack.h"
 #include "scenes/GameScene.h"
+#include "scenes/KitScene.h"
+#include "scenes/LaunchScene.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -31,5 +34,16 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
     throw std::runtime_error(message);
   }
   auto shared = std::make_shared<LevelData>(std::move(*pack));
+  std::vector<PackProblem> tutorialProblems;
+  auto tutorialText = engine.resources().LoadText("tutorial");
+  auto tutorial = tutorialText ? LevelPack::ParsePuzzle(*tutorialText, tutorialProblems) : std::nullopt;
+  if (!tutorial) throw std::runtime_error("the tutorial's puzzle (assets/tutorial.json) is missing or damaged");
+  auto tutorialShared = std::make_shared<LevelConteiner>(std::move(*tutorial));
+
+  engine.RegisterScene(0, [shared, tutorialShared](engine::Scene& scene) {
+    BuildLaunchScene(scene, *tutorialShared, shared->levelContainers.size());
+  });
+  engine.RegisterScene(1, [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
   engine.RegisterScene(2, [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
+  engine.RegisterScene(3, [](engine::Scene& scene) { BuildKitScene(scene); });
 }

@@ -34,7 +34,7 @@ const Sprite kLockOverlay{"lock-overlay", Color::Hex(0x0B1118, 0.8f), Shape::Rou
 const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
 
 const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
-const Sprite kToast{"toast", Color::Hex(0x111A26, 0.92f), Shape::RoundedRect, 0.3f, kCoral};
+const Sprite kToast{"toast", kNight, Shape::RoundedRect, 0.25f, kCoral};
 
 const Sprite kBackdrop{"game-over", Color::Hex(0x111A26, 0.94f), Shape::Rect, 0};
 const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};

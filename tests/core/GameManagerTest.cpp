@@ -6,6 +6,12 @@
 #include "core/SavingManager.h"
 #include "core/SceneLoader.h"
 #include "core/StoredPreferences.h"
+#include "engine/Camera.h"
+#include "engine/Renderers.h"
+#include "input/CameraController.h"
+#include "scenes/GameScreen.h"
+#include "scenes/UiBuilder.h"
+#include "screens/UiManager.h"
 
 using namespace engine;
 
@@ -145,6 +151,67 @@ TEST_F(GameManagerTest, QuitReportsTheCurrentProgressAndSurvivesABadIndex) {
     gm->OnApplicationQuit();
     EXPECT_FLOAT_EQ(analytics->reports.back().score, 0.0f);
   }
+}
+
+// The game scene's wiring: the in-game screen as `ui` and a board camera as `_camera`.
+class GameManagerWiringTest : public EngineTest {
+ protected:
+  GameManager* gm = nullptr;
+  GameScreen screen;
+  Camera* camera = nullptr;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine().RegisterScene(2, [this](Scene& s) {
+      s.CreateObject("save").AddComponent<SavingManager>([](SavingManager& m) { m._default.levelProggress.resize(20); });
+      GameObject& cameraObj = s.CreateObject("camera");
+      camera = &cameraObj.AddComponent<Camera>();
+      auto& controller = cameraObj.AddComponent<CameraController>([this](CameraController& c) {
+        c.enabled = false;  // keeps the framing set here
+        c._camera = camera;
+        c.border = 2;
+        c.bound.SetMinMax({-3, -8, 0}, {3, 0, 0});
+      });
+      gm = &s.CreateObject("game").AddComponent<GameManager>([&](GameManager& g) { g._camera = &controller; });
+      screen = BuildGameScreen(s, ui::MakeCanvas(s, "canvas"));
+      gm->ui = screen.ui;
+    });
+    engine().LoadScene(2);
+    Frames(1);
+  }
+  std::string Label(const std::string& name) { return engine().scene()->Find(name)->GetComponent<engine::Text>()->text; }
+  bool Shown(const std::string& name) { return engine().scene()->Find(name)->activeInHierarchy(); }
+};
+
+TEST_F(GameManagerWiringTest, TheCoinDisplayShowsThePaymentBeforeTheCallbacksRun) {
+  std::string shown;
+  gm->OnWordCorrectDone.Add([&] { shown = Label("Coins"); });
+  gm->OnWordCorrect();
+  EXPECT_EQ(shown, "6");
+}
+
+TEST_F(GameManagerWiringTest, UsingOrResettingPowerUpsHidesTheHint) {
+  for (auto disarm : {&GameManager::OnPowerUpUse, &GameManager::ResetPowerUps}) {
+    screen.ui->OnPoweUpSelected("Tap a tile");
+    ASSERT_TRUE(Shown("PowerUpHint"));
+    (gm->*disarm)();
+    EXPECT_FALSE(Shown("PowerUpHint"));
+  }
+}
+
+TEST_F(GameManagerWiringTest, ClearingZoomsOutAndOpensTheGameOverPanelAfterEndingTime) {
+  double cleared = engine().preciseTime();
+  gm->OnLevelCleared();
+  ASSERT_EQ(analytics->reports.back().kind, "finish");
+  EXPECT_DOUBLE_EQ(analytics->reports.back().time, cleared);
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 2 + 2.5f * 4);
+  EXPECT_FLOAT_EQ(camera->gameObject().position().y, -8);
+  RunFor(0.5 - 1.0 / 60);
+  EXPECT_FALSE(Shown("GameOverPanel"));
+  RunFor(1.0 / 60);
+  EXPECT_TRUE(Shown("GameOverPanel"));
+  EXPECT_TRUE(Shown("WinLose.1"));
 }
 
 TEST(ReMapTest, MapsLinearly) { EXPECT_FLOAT_EQ(GameManager::ReMap(5, 0, 10, 100, 200), 150); }

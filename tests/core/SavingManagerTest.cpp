@@ -84,6 +84,14 @@ TEST_F(SavingManagerTest, ClearWritesAnEmptyListButTheNextSceneEndWritesMemoryBa
   EXPECT_NE(File().find("1,a"), std::string::npos);
 }
 
+TEST_F(SavingManagerTest, ProgressAtFindsRecordsInsideTheListOnly) {
+  Open(3);
+  EXPECT_EQ(store->ProgressAt(2), &store->data.levelProggress[2]);
+  EXPECT_EQ(store->ProgressAt(0), &store->data.levelProggress[0]);
+  EXPECT_EQ(store->ProgressAt(3), nullptr);
+  EXPECT_EQ(store->ProgressAt(-1), nullptr);
+}
+
 TEST(LevelProggressTest, ProgressIsTheMeanOfTheWordsAndNaNWithoutWords) {
   LevelProggress p;
   EXPECT_TRUE(std::isnan(p.CurrentProgress()));

@@ -72,6 +72,8 @@ TEST_F(EngineTest, SolvingAShippedPuzzleByTypingEndsItPaysEveryRowAndIsRestored)
   const LevelConteiner& first = pack.levelContainers.at(0);
   size_t rows = first.crossWords->size();
 
+  // A player past the tutorial: a first clear fills a fifth of the gift bar and opens no gift.
+  engine().prefs().SetInt("FirstTime", 1);
   Relaunch();
   engine().random().Seed(7);
   RegisterWordspineScenes(engine(), SceneOptions{});
@@ -83,9 +85,11 @@ TEST_F(EngineTest, SolvingAShippedPuzzleByTypingEndsItPaysEveryRowAndIsRestored)
   EXPECT_TRUE(end["gameOver"]);
   EXPECT_EQ(end["wordsLeft"], 0);
   EXPECT_EQ(end["coins"], 5 + static_cast<int>(rows));
+  EXPECT_FLOAT_EQ(end["giftProgress"].get<float>(), 0.2f);
 
   // The same commands through the program, in a fresh data folder, give the same end.
   std::string programDir = MakeTempDir();
+  std::ofstream(programDir + "/prefs.json") << R"({"FirstTime":1})";
   int status = 0;
   engine::Json programEnd = LastDump(RunProgram(programDir, script, status));
   EXPECT_EQ(status, 0);

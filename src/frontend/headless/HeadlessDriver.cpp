@@ -275,7 +275,7 @@ int HeadlessDriver::RunScript(std::istream& script, std::ostream& out, std::ostr
 int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshotter) {
   std::string dataDir, pack = "levels", script;
   uint64_t seed = 1;
-  int puzzle = -1, scene = 2;
+  int puzzle = -1, scene = 0;
   bool puzzleGiven = false;
   try {
     for (int i = 1; i < argc; ++i) {
@@ -289,14 +289,17 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
       else if (a == "--seed") seed = static_cast<uint64_t>(ParseInt(value()));
       else if (a == "--pack") pack = value();
       else if (a == "--puzzle") { puzzle = ParseInt(value()); puzzleGiven = true; }
-      else if (a == "--scene") scene = ParseInt(value());
+      else if (a == "--scene") {
+        std::string v = value();
+        scene = v == "kit" ? 3 : ParseInt(v);
+      }
       else if (a == "--script") script = value();
       else throw ScriptError("unknown flag " + a);
     }
     if (script.empty()) throw ScriptError("--script FILE (or - for standard input) is required");
   } catch (const std::exception& e) {
     std::cerr << "wordspine: " << e.what() << "\n"
-              << "usage: wordspine --headless [--data-dir DIR] [--seed N] [--pack FILE] [--puzzle N] [--scene N] "
+              << "usage: wordspine --headless [--data-dir DIR] [--seed N] [--pack FILE] [--puzzle N] [--scene N|kit] "
                  "--script FILE|-\n";
     return 2;
   }

@@ -1,0 +1,54 @@
+// A batch of coloured triangles for SDL_RenderGeometry, built from outlines in a local frame
+// (pixel units, origin at a box centre, y up) and placed on the screen by a rotation about that
+// centre. Every filled outline gets a one-pixel soft edge, so curves look smooth without
+// multisampling. Opaque interiors are drawn without blending, which SDL's software renderer
+// writes straight to the target; only soft edges and translucent colours pay for blending. The
+// mesh owns its vertex and index arrays; one ShapePainter reuses one Mesh for every shape.
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace sdlfront {
+
+using Outline = std::vector<engine::Vector2>;
+
+class Mesh {
+ public:
+  // Empties the mesh and sets where the local origin lands (pixels, y down) and its rotation
+  // (degrees, counter-clockwise as the player sees it).
+  void Begin(float centerX, float centerY, float degrees);
+  // A convex (or star-shaped about its centroid) outline, counter-clockwise.
+  void Fill(const Outline& outline, SDL_Color color);
+  // The band between two outlines of the same point count (an outline ring, a highlight). Its
+  // inner edge is soft only when asked: an outline gets its fill drawn right over that edge.
+  void Band(const Outline& outer, const Outline& inner, SDL_Color color, bool softInner);
+  // Draws everything added since Begin, in order.
+  void Submit(SDL_Renderer* renderer);
+
+  // Outline helpers, all counter-clockwise in the local frame.
+  // cornerSegments < 0 picks a count from the radius; outlines meant for one Band must share it.
+  static Outline RoundedRect(float x0, float y0, float x1, float y1, float radius, int cornerSegments = -1);
+  static int CornerSegments(float radius);
+  static Outline Ellipse(float cx, float cy, float rx, float ry);
+  // A thick line from a to b with round ends.
+  static Outline Capsule(engine::Vector2 a, engine::Vector2 b, float halfWidth);
+
+ private:
+  struct Run {
+    bool blend;
+    size_t first, count;  // into indices_
+  };
+  int Add(engine::Vector2 local, SDL_Color color);
+  void Triangle(bool blend, int a, int b, int c);
+  void SoftEdge(const Outline& outline, const std::vector<int>& rim, SDL_Color color, float side);
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Run> runs_;
+  float cx_ = 0, cy_ = 0, cos_ = 1, sin_ = 0;
+};
+
+}  // namespace sdlfront

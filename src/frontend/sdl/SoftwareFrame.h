@@ -1,0 +1,42 @@
+// An offscreen frame: an opaque RGB surface of a fixed size with SDL's software renderer and a
+// SceneRenderer on it, so a scene can be drawn, read back pixel by pixel and saved as PNG with no
+// display at all. Screenshots, tests and the drawing benchmark use it. It owns the surface, the
+// renderer and the SceneRenderer; main thread only.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "frontend/sdl/SceneRenderer.h"
+
+namespace sdlfront {
+
+class SoftwareFrame {
+ public:
+  SoftwareFrame(int width, int height);
+  ~SoftwareFrame();
+  SoftwareFrame(const SoftwareFrame&) = delete;
+  SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+
+  // False when the surface or renderer could not be made; nothing else works then.
+  bool ok() const { return renderer_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void Draw(engine::Engine& engine);
+  // The pixel at (x, y), top left origin; opaque black outside the frame.
+  SDL_Color Pixel(int x, int y) const;
+  bool SavePng(const std::string& path) const;
+
+  const SceneRenderer& scene() const { return *scene_; }
+
+ private:
+  int width_, height_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,68 @@
+// Text runs drawn with SDL_ttf (DejaVu Sans, regular and bold) into white textures that the
+// renderer tints with colour and alpha modulation, so a label is rendered once and then reused
+// every frame whatever its colour. Runs are rendered at the whole pixel size they are shown at and
+// drawn unscaled: crisp, and the fast path of every SDL renderer. A run that is too wide for its
+// box wraps at spaces, and shrinks until it fits. Owned by one SceneRenderer; the textures belong
+// to the cache and live until EndFrame evicts runs unused for a while (at once when there are very
+// many, as while a camera zooms through sizes). The SDL_Renderer must outlive the cache. Main
+// thread only.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Renderers.h"
+
+namespace sdlfront {
+
+inline constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+struct TextRun {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;      // pixels
+  int ascent = 0, capHeight = 0;  // of the font the run was drawn with
+  bool wrapped = false;
+};
+
+class TextCache {
+ public:
+  explicit TextCache(SDL_Renderer* renderer, std::string fontFolder = kSystemFontFolder);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The run for `text` at `pixelSize` (rounded to whole pixels); with maxWidth > 0 it wraps and
+  // shrinks to fit maxWidth x maxHeight (maxHeight <= 0: any height). Null for empty text, text
+  // too small to read, or when no font could be opened.
+  const TextRun* Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, float maxWidth,
+                     float maxHeight);
+  // Call once per drawn frame.
+  void EndFrame();
+
+  // How many runs were rendered since the cache was made (cached lookups do not count).
+  long renderCount() const { return renders_; }
+  size_t size() const { return runs_.size(); }
+
+ private:
+  struct Entry {
+    TextRun run;
+    long lastUsed = 0;
+  };
+  TTF_Font* Font(bool bold, int size);
+  TextRun Render(const std::string& text, int size, bool bold, engine::TextAlign align, int maxWidth, int maxHeight);
+  TextRun FromSurface(SDL_Surface* surface, TTF_Font* font, bool wrapped);
+
+  SDL_Renderer* renderer_;
+  std::string folder_;
+  bool ttfStarted_ = false;
+  bool fontMissing_ = false;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> runs_;
+  long frame_ = 0;
+  long renders_ = 0;
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,279 @@
+#include "scenes/GameScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
+#include "scenes/Layout.h"
+#include "scenes/ScreenLooks.h"
+#include "scenes/UiBuilder.h"
+#include "screens/LevelDisplay.h"
+#include "screens/PoweUpDisplay.h"
+#include "screens/UiManager.h"
+
+using engine::GameObject;
+using engine::kCanvasHeight;
+using engine::kCanvasWidth;
+using engine::RectTransform;
+
+namespace {
+
+constexpr float kHomeButtonSize = 120, kCoinIconSize = 72;
+constexpr int kStripEntries = 5;
+constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
+constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpIconWidth = 160, kBadgeSize = 60,
+                kLockIconSize = 60;
+constexpr float kWordTileSize = 100, kWordTileGap = 10;
+constexpr float kWideButtonWidth = 640, kWideButtonHeight = 150, kButtonWidth = 310, kButtonHeight = 130,
+                kButtonGap = 40;
+// The cleared screen, top to bottom: centre heights on the canvas.
+constexpr float kResultY = 1640, kWordY = 1440, kGiftY = 1210, kGiftBarY = 1020, kEarnedY = 860, kNextY = 620,
+                kChoicesY = 400;
+constexpr float kGiftSize = 220;
+
+// The four power-ups in the order of GameManager::levelToUnlock.
+struct PowerUpEntry {
+  const char* name;
+  const char* glyph;
+  const char* hint;
+  void (UiManager::*arm)();
+};
+const PowerUpEntry kPowerUps[4] = {
+    {"UnlockLetter", "A", "Tap a tile to reveal its letter", &UiManager::UseUnlockLetter},
+    {"UnlockRandomLetters", "A+5", "Tap a tile to reveal six letters", &UiManager::UseUnlockRandomLetters},
+    {"ShowKeyboard", "KEYS", "Tap a word to keep only its keys", &UiManager::DissableExtraKey},
+    {"UnlockWord", "WORD", "Tap a tile to reveal its word", &UiManager::UseUnlockWord},
+};
+
+engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
+  auto& image = ui::AddImage(rt, &sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
+                           const engine::Sprite& sprite, const std::string& text) {
+  auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
+  auto& button = ui::MakeButton(rt, &sprite);
+  ui::Label(rt.gameObject(), "Label", text, looks::kButtonFont, looks::kPaper).bold = true;
+  return button;
+}
+
+// One letter of the vertical word on the cleared screen; the panel's layout places it.
+RectTransform& WordTile(engine::Scene&, GameObject* parent) {
+  auto& rt = ui::Node(*parent, "Tile", {0.5f, 0.5f}, {0, 0}, {kWordTileSize, kWordTileSize});
+  Picture(rt, looks::kWordTile);
+  auto& letter = ui::Label(rt.gameObject(), "Letter", "", looks::kTileFont, looks::kInk);
+  letter.upperCase = true;
+  letter.bold = true;
+  return rt;
+}
+
+struct TopBar {
+  engine::Button* home;
+  engine::Text* title;
+  engine::Text* coins;
+};
+
+TopBar BuildTopBar(GameObject& canvas) {
+  float height = kCanvasHeight - layout::kTopBarBottom;
+  auto& bar = ui::Node(canvas, "TopBar", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom + height / 2},
+                       {kCanvasWidth, height});
+  ui::AddImage(bar, &looks::kTopBar);
+  GameObject& b = bar.gameObject();
+  TopBar out;
+  out.home = &ui::MakeButton(ui::Node(b, "HomeButton", {0, 0.5f}, {90, 0}, {kHomeButtonSize, kHomeButtonSize}),
+                             &looks::kHomeIcon);
+  out.title = &ui::AddText(ui::Node(b, "Title", {0.5f, 0.5f}, {0, 0}, {600, height}), "", looks::kTitleFont,
+                           looks::kPaper);
+  out.title->bold = true;
+  Picture(ui::Node(b, "CoinIcon", {1, 0.5f}, {-230, 0}, {kCoinIconSize, kCoinIconSize}), looks::kCoinIcon);
+  out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-110, 0}, {160, height}), "", looks::kTitleFont,
+                           looks::kGold);
+  out.coins->bold = true;
+  return out;
+}
+
+LevelDisplay& BuildStrip(GameObject& panel) {
+  float height = layout::kStripTop - layout::kStripBottom;
+  auto& strip = ui::Node(panel, "PuzzleStrip", {0, 0}, {kCanvasWidth / 2, layout::kStripBottom + height / 2},
+                         {kCanvasWidth, height});
+  GameObject& s = strip.gameObject();
+  auto place = [](int entry) { return engine::Vector2{(entry - (kStripEntries + 1) / 2) * kStripPitch, 0}; };
+  std::vector<Display> entries;
+  for (int j = 1; j <= kStripEntries; ++j) {
+    auto& rt = ui::Node(s, "Strip." + std::to_string(j), {0.5f, 0.5f}, place(j), {kStripEntrySize, kStripEntrySize});
+    auto& background = Picture(rt, looks::kStripEntry);
+    auto& number = ui::Label(rt.gameObject(), "Number", "", looks::kSmallFont, looks::kInk);
+    number.bold = true;
+    entries.push_back({&number, &background});
+  }
+  // The bonus stands on the third entry and the boss on the fifth, where their numbers fall.
+  auto& bonus = ui::Node(s, "Bonus", {0.5f, 0.5f}, place(3), {kMarkerSize, kMarkerSize});
+  Picture(bonus, looks::kBonusMarker);
+  auto& boss = ui::Node(s, "Boss", {0.5f, 0.5f}, place(5), {kMarkerSize, kMarkerSize});
+  Picture(boss, looks::kBossMarker);
+  bonus.gameObject().SetActive(false);
+  return s.AddComponent<LevelDisplay>([&](LevelDisplay& d) {
+    d.displays = entries;
+    d.bonus = &bonus.gameObject();
+    d.Boss = &boss.gameObject();
+  });
+}
+
+struct PowerUpButton {
+  PoweUpDisplay* display;
+  engine::Button* press;
+  engine::Button* lockedPress;
+};
+
+PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpEntry& entry, float centreX) {
+  float height = layout::kPowerUpTop - layout::kPowerUpBottom - 10;
+  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.name, {0, 0},
+                      {centreX, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {kPowerUpWidth, height});
+  GameObject& root = rt.gameObject();
+  auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
+  auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
+  auto& icon = Picture(iconRt, looks::kPowerUpIcon);
+  ui::Label(iconRt.gameObject(), "Glyph", entry.glyph, looks::kButtonFont, looks::kInk).bold = true;
+  auto& badge = ui::Node(root, "PriceBadge", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4}, {kBadgeSize, kBadgeSize});
+  Picture(badge, looks::kPriceBadge);
+  auto& price = ui::Label(badge.gameObject(), "Price", "", looks::kSmallFont, looks::kInk);
+  price.bold = true;
+  // The overlay takes the taps while it is shown, so a locked button can say when it unlocks.
+  auto& lockRt = ui::Fill(root, "Lock");
+  auto& lock = ui::AddImage(lockRt, &looks::kLockOverlay);
+  auto& lockedPress = lockRt.gameObject().AddComponent<engine::Button>();
+  Picture(ui::Node(lockRt.gameObject(), "LockIcon", {0.5f, 0.5f}, {0, 0}, {kLockIconSize, kLockIconSize}),
+          looks::kLockIcon);
+  auto& display = root.AddComponent<PoweUpDisplay>([&](PoweUpDisplay& d) {
+    d._priceDisplay = &price;
+    d._bar = &lock;
+    d._icon = &icon;
+    d._button = &button;
+  });
+  return {&display, &button, &lockedPress};
+}
+
+}  // namespace
+
+GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
+  GameScreen screen;
+  GameObject& inGame = ui::Fill(canvas, "InGamePanel").gameObject();
+  screen.inGamePanel = &inGame;
+  TopBar top = BuildTopBar(canvas);
+  screen.strip = &BuildStrip(inGame);
+
+  PowerUpButton powerUps[4];
+  for (int k = 0; k < 4; ++k)
+    powerUps[k] = BuildPowerUp(inGame, kPowerUps[k], kCanvasWidth / 2 + (k - 1.5f) * kPowerUpPitch);
+
+  // The hint covers the power-up buttons while one is armed; the locked message lets taps through.
+  float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
+  float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
+  engine::Vector2 cover{kCanvasWidth - 10, bandHeight};
+  auto& hint = ui::Node(inGame, "PowerUpHint", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
+  ui::AddImage(hint, &looks::kHintPanel);
+  auto& hintText = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
+  hint.gameObject().SetActive(false);
+  auto& locked = ui::Node(inGame, "LockedMessage", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
+  Picture(locked, looks::kToast);
+  auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
+  locked.gameObject().SetActive(false);
+
+  // The game-over panel fills the canvas below the top bar; its frame starts at the canvas origin.
+  auto& overRt = ui::Node(canvas, "GameOverPanel", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom / 2},
+                          {kCanvasWidth, layout::kTopBarBottom});
+  ui::AddImage(overRt, &looks::kBackdrop);
+  GameObject& over = overRt.gameObject();
+  auto at = [&over](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
+    return ui::Node(over, name, {0, 0}, {x, y}, {w, h});
+  };
+  const float mid = kCanvasWidth / 2;
+  auto& lose = ui::AddText(at("WinLose.0", mid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont, looks::kPaper);
+  auto& win = ui::AddText(at("WinLose.1", mid, kResultY, 1000, 130), "PUZZLE SOLVED!", looks::kHeadingFont, looks::kGold);
+  lose.bold = win.bold = true;
+  lose.gameObject().SetActive(false);
+  win.gameObject().SetActive(false);
+
+  auto& word = at("VerticalWord", mid, kWordY, kCanvasWidth - 40, kWordTileSize + 20);
+  word.gameObject().AddComponent<engine::LayoutGroup>([](engine::LayoutGroup& l) { l.spacing = kWordTileGap; });
+
+  auto& chest = at("Chest", mid, kGiftY, kGiftSize, kGiftSize);
+  Picture(chest, looks::kChest);
+  auto& gift = at("GiftPanel", mid, kGiftY, 2 * kGiftSize, kGiftSize);
+  Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
+  ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
+              "+" + std::to_string(UiManager::kGiftCoins), looks::kHeadingFont, looks::kGold)
+      .bold = true;
+  gift.gameObject().SetActive(false);
+
+  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, 720, 64);
+  Picture(barTrack, looks::kBarTrack);
+  auto& giftFill = Picture(ui::Fill(barTrack.gameObject(), "GiftFill"), looks::kGiftFill);
+  giftFill.fillAmount = 0;
+  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 180, 90), "", looks::kBodyFont, looks::kPaper);
+
+  ui::AddText(at("CoinsEarnedCaption", mid - 140, kEarnedY, 300, 90), "COINS", looks::kBodyFont, looks::kPaper);
+  Picture(at("CoinsEarnedIcon", mid + 60, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  auto& earned = ui::AddText(at("CoinsEarned", mid + 180, kEarnedY, 160, 100), "", looks::kTitleFont, looks::kGold);
+  earned.bold = true;
+
+  auto& next = TextButton(over, "NextButton", {mid, kNextY}, {kWideButtonWidth, kWideButtonHeight},
+                          looks::kPrimaryButton, "NEXT PUZZLE");
+  const float pitch = kButtonWidth + kButtonGap;
+  auto& restart = TextButton(over, "RestartButton", {mid - pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
+                             looks::kSecondaryButton, "REPLAY");
+  auto& home = TextButton(over, "GameOverHomeButton", {mid, kChoicesY}, {kButtonWidth, kButtonHeight},
+                          looks::kSecondaryButton, "HOME");
+  auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
+                          looks::kSecondaryButton, "CONTINUE");
+  over.SetActive(false);
+
+  UiManager& ui = scene.CreateObject("InGameScreen", &canvas).AddComponent<UiManager>([&](UiManager& u) {
+    u.inGamePanel = &inGame;
+    u.gameOverPanel = &over;
+    u.powerUpPanel = &hint.gameObject();
+    u._powerUpTextDisplay = &hintText;
+    u._verticalWord = &word.gameObject();
+    u._uiTiles = WordTile;
+    u.giftPanel = &gift.gameObject();
+    u.winLose = {&lose.gameObject(), &win.gameObject()};
+    u._levelText = top.title;
+    u._chest = &chest.gameObject();
+    u.giftProgressBar = &giftFill;
+    u._progresPercent = &percent;
+    u._coinDisplay = top.coins;
+    u._currentCoinDisplay = &earned;
+    u._unlockLetter = powerUps[0].display;
+    u._unlockRandomLetters = powerUps[1].display;
+    u._showKeyboard = powerUps[2].display;
+    u._unlockWord = powerUps[3].display;
+    u._locedText = &lockedText;
+    u._levelDisplay = screen.strip;
+  });
+  UiManager* u = &ui;
+  screen.ui = u;
+  screen.unlockLetter = powerUps[0].display;
+  screen.unlockRandomLetters = powerUps[1].display;
+  screen.showKeyboard = powerUps[2].display;
+  screen.unlockWord = powerUps[3].display;
+
+  top.home->onClick.Add([u] { u->Home(); });
+  for (int k = 0; k < 4; ++k) {
+    powerUps[k].press->onClick.Add([u, k] {
+      (u->*kPowerUps[k].arm)();
+      u->OnPoweUpSelected(kPowerUps[k].hint);
+    });
+    powerUps[k].lockedPress->onClick.Add([u, k] {
+      u->ShowLocked("Unlocks at puzzle " + std::to_string(GameManager::Instance()->levelToUnlock[k] + 1));
+    });
+  }
+  next.onClick.Add([u] { u->NextLevel(); });
+  restart.onClick.Add([u] { u->Restart(); });
+  home.onClick.Add([u] { u->Home(); });
+  cont.onClick.Add([u] { u->Continue(); });
+  return screen;
+}

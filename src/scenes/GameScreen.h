@@ -1,0 +1,28 @@
+// Builds the in-game screen of the game scene (and of the tutorial's launch scene) under a
+// canvas: the top bar (home, "PUZZLE n", coins), the puzzle strip, the four power-up buttons with
+// their hint panel and locked message, and the game-over panel with the gift, the coins of the
+// puzzle, the vertical word and the next, restart, home and continue buttons. The scene owns
+// everything built; the returned pointers live as long as the scene. Scene builders call it while
+// building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and
+// put the keyboard and the clue strip under `inGamePanel` so that the game-over panel replaces
+// them. The band between the power-ups and the strip stays free for the board behind the canvas.
+#pragma once
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+class LevelDisplay;
+class PoweUpDisplay;
+class UiManager;
+
+struct GameScreen {
+  UiManager* ui = nullptr;
+  PoweUpDisplay* unlockLetter = nullptr;
+  PoweUpDisplay* unlockRandomLetters = nullptr;
+  PoweUpDisplay* showKeyboard = nullptr;
+  PoweUpDisplay* unlockWord = nullptr;
+  LevelDisplay* strip = nullptr;
+  engine::GameObject* inGamePanel = nullptr;
+};
+
+GameScreen BuildGameScreen(engine::Scene& scene, engine::GameObject& canvas);

@@ -1,0 +1,97 @@
+#include "scenes/LaunchScene.h"
+
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/SceneLoader.h"
+#include "core/StoredPreferences.h"
+#include "input/KeyScript.h"
+#include "input/KeyboardManger.h"
+#include "scenes/GameScene.h"
+#include "scenes/ScreenLooks.h"
+#include "scenes/UiBuilder.h"
+#include "screens/PoweUpDisplay.h"
+#include "screens/Tutorial.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct Step {
+  const char* text;
+  bool finishes;  // carries the button that ends the tutorial
+};
+
+// Step 0 is up from the start; 1 and 2 open after a solved row; 3 after the last row without a
+// power-up, 4 after it when the power-up was used on the way.
+const std::vector<Step> kSteps = {
+    {"Read the clue, then type the word on the keyboard. Keys that are not in it go dark.", false},
+    {"Well done! A solved word sends its letters to other rows. Solve the next row.", false},
+    {"Here are 5 coins. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
+    {"The yellow column spells the hidden word. You are ready to play!", true},
+    {"Finish the last row to reveal the hidden word. Then let's play!", true},
+};
+
+constexpr float kPanelWidth = 1000, kPanelHeight = 300, kPanelCentreY = 1060, kDoneButtonWidth = 420,
+                kDoneButtonHeight = 120;
+
+GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {
+  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, kPanelCentreY},
+                      {kPanelWidth, kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0)});
+  ui::AddImage(rt, &looks::kHintPanel);
+  auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 40});
+  ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);
+  if (step.finishes) {
+    auto& button = ui::Node(rt.gameObject(), "TutorialDoneButton", {0.5f, 0}, {0, kDoneButtonHeight / 2 + 24},
+                            {kDoneButtonWidth, kDoneButtonHeight});
+    auto& b = ui::MakeButton(button, &looks::kPrimaryButton);
+    ui::Label(button.gameObject(), "Label", "PLAY", looks::kButtonFont, looks::kInk).bold = true;
+    b.onClick.Add([tutorial] { tutorial->OnTutorialDone(); });
+  }
+  rt.gameObject().SetActive(index == 0);
+  return rt.gameObject();
+}
+
+}  // namespace
+
+void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle, size_t puzzleCount) {
+  // A returning player only passes through: nothing of the tutorial is built, so nothing of it runs.
+  if (StoredPreferences::GetInt(pref::FirstTime) >= 1) {
+    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+    return;
+  }
+  BoardParts parts = BuildBoard(scene, /*saveData=*/false, puzzleCount);
+  scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+
+  Tutorial& tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>([&](Tutorial& t) {
+    t.wordTemplate = RowTemplate();
+    t.power = parts.screen.unlockLetter;
+    t.tutorial = tutorialPuzzle;
+    t._spaceing = tuning::kColumnSpacing;
+    t._spaceingY = tuning::kRowSpacing;
+  });
+  GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
+  for (size_t i = 0; i < kSteps.size(); ++i)
+    tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
+
+  // Step 0's key hint: a key whose letter is not in the first row reports its press.
+  std::string firstWord = tutorialPuzzle.crossWords->empty() ? "" : tutorialPuzzle.crossWords->front().word;
+  for (auto* key : parts.keyboard->gameObject().GetComponentsInChildren<KeyScript>()) {
+    if (key == parts.keyboard->backSpace || firstWord.find(key->letter()) != std::string::npos) continue;
+    engine::Button* button = key->_bttn;
+    Tutorial* t = &tutorial;
+    button->onClick.Add([t, button] { t->OnTutorialKeyPlressed(button); });
+  }
+
+  // The cleared screen's way on ends the tutorial; the other ways out would skip it.
+  if (GameObject* next = scene.Find("NextButton")) {
+    auto* b = next->GetComponent<engine::Button>();
+    b->onClick.Clear();
+    Tutorial* t = &tutorial;
+    b->onClick.Add([t] { t->OnTutorialDone(); });
+  }
+  for (const char* name : {"RestartButton", "GameOverHomeButton", "ContinueButton"})
+    if (GameObject* o = scene.Find(name)) o->SetActive(false);
+}

@@ -1,0 +1,21 @@
+// Builds the menu scene (index 1): its services (GameManager, SavingManager with one empty record
+// per authored puzzle, MenuDisplay, AuidoManager, HapticManager) and its canvas, a tab bar over
+// three pages: the saga map, the level page of five puzzle buttons, and settings with the sound
+// and haptics switches and the keyboard-kit demo. The scene owns everything; the scene registry
+// calls this as the builder of scene 1, on the main thread.
+#pragma once
+#include "engine/Math.h"
+
+namespace engine { class Scene; }
+struct LevelData;
+
+namespace menu {
+// The saga map: node size, segment thickness, rise per node, random offset range (min, max).
+constexpr float kCircleSize = 120, kLineSize = 14, kYsize = 200;
+constexpr engine::Vector2 kMapRandom{0, 60};
+constexpr float kTabBarHeight = 160;
+// The keyboard-kit demo, opened from settings.
+constexpr int kKitDemoScene = 3;
+}  // namespace menu
+
+void BuildMenuScene(engine::Scene& scene, const LevelData& pack);

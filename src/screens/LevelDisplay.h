@@ -1,0 +1,45 @@
+// The puzzle strip: five numbered entries (`Display` records) showing the block of five puzzle
+// numbers that holds the current one, the current number scaled up, and the bonus and boss
+// markers standing in for those numbers. The scene configures the entries and the two markers,
+// which it also places; the in-game screen calls SetUp (through OnLevelLoaded) on the main thread.
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// One strip entry: its number and the background scaled to highlight it. A value record of two
+// references into the scene.
+struct Display {
+  engine::Text* text = nullptr;
+  engine::Image* background = nullptr;
+
+  static constexpr float kSelectedScale = 1.2f;
+  static constexpr float kSelectTime = 0.1f;
+
+  void Select();
+  void Deselect();
+  void Complited() {}  // a passed number keeps the plain look
+};
+
+class LevelDisplay : public engine::Component {
+ public:
+  std::vector<Display> displays;
+  engine::GameObject* bonus = nullptr;
+  engine::GameObject* Boss = nullptr;
+
+  void OnLevelLoaded(int levelNumber) { SetUp(levelNumber); }
+  // Lays the strip out for the 1-based puzzle number `level`.
+  void SetUp(int level);
+  static bool IsBonus(int level) { return (level + 2) % 10 == 0; }
+  static bool IsBoss(int level) { return level % 5 == 0; }
+
+ private:
+  // The number before the block's first: 0 for 1..5, 5 for 6..10, 0 for 0.
+  static int BlockStart(int level);
+};

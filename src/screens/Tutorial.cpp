@@ -1,0 +1,74 @@
+#include "screens/Tutorial.h"
+
+#include "board/WordManager.h"
+#include "board/WordScript.h"
+#include "core/GameManager.h"
+#include "core/StoredPreferences.h"
+#include "screens/PoweUpDisplay.h"
+
+void Tutorial::Start() {
+  GameManager* game = GameManager::Instance();
+  game->SetCoin(5);
+  activeTut = tuts.empty() ? nullptr : tuts.front();
+  GenerateLevel(tutorial);
+  game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });
+  game->OnPowerUpUsed.Add([this] { NextStep(); });
+  Invoke("Late", 0.1f, [this] { Late(); });
+}
+
+void Tutorial::GenerateLevel(const LevelConteiner& level) {
+  const auto& rows = *level.crossWords;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    WordScript& row = wordTemplate(scene(), &gameObject());
+    row.SetUp(rows[k], rows[k].index, static_cast<int>(k));
+    row.OnWordCorrect.Add([this](WordScript* w) { OnWordCorrect(w); });
+    row.gameObject().localPosition = {-_spaceing * static_cast<float>(rows[k].index), _spaceingY * static_cast<float>(k), 0};
+    engine::Vector3 p = gameObject().position();
+    gameObject().SetPosition({0, p.y, p.z});
+    WordManager::Instance()->OnWordSpawned(&row);
+  }
+  GameManager::Instance()->SetCurrentLevel(level);
+}
+
+void Tutorial::OnWordCorrect(WordScript*) { NextStep(); }
+
+void Tutorial::NextStep() {
+  GameManager::Instance()->ResetPowerUps();
+  if (activeTut) activeTut->SetActive(false);
+  ++tutIndex;
+  if (tutIndex == 2) {
+    GameManager::Instance()->SetCoin(5);
+    if (power) power->Unlock();
+  }
+}
+
+void Tutorial::OnWordCorrectDone() { ShowNextStep(); }
+
+void Tutorial::ShowNextStep() {
+  if (tutIndex < static_cast<int>(tuts.size())) {
+    activeTut = tuts[tutIndex];
+    activeTut->SetActive(true);
+  }
+}
+
+void Tutorial::NextSteping() {
+  if (activeTut) activeTut->SetActive(false);
+  ++tutIndex;
+  if (tutIndex < static_cast<int>(tuts.size())) {
+    activeTut = tuts[tutIndex];
+    activeTut->SetActive(true);
+  }
+}
+
+void Tutorial::OnTutorialKeyPlressed(engine::Button* key) {
+  if (tutIndex <= 0 && key) key->interactable = false;
+}
+
+void Tutorial::OnTutorialDone() {
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  GameManager::Instance()->LoadGame();
+}
+
+void Tutorial::Late() {
+  if (power) power->Lock();
+}

@@ -1,0 +1,147 @@
+#include "screens/UiManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/SavingManager.h"
+#include "core/StoredPreferences.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "engine/Tween.h"
+#include "engine/Ui.h"
+#include "screens/LevelDisplay.h"
+#include "screens/PoweUpDisplay.h"
+
+float UiManager::GiftProgress() const { return StoredPreferences::GetFloat(pref::GiftProgress); }
+
+void UiManager::SetGiftProgress(float value) {
+  StoredPreferences::SetFloat(pref::GiftProgress, std::clamp(value, 0.0f, 1.0f));
+}
+
+std::string UiManager::PercentText(float p) { return std::to_string(static_cast<int>(p * 100.0f)) + "%"; }
+
+LevelProggress* UiManager::CurrentRecord() {
+  return SavingManager::Instance()->ProgressAt(GameManager::Instance()->PuzzleIndex());
+}
+
+void UiManager::OnGameStart() {
+  GameManager* gm = GameManager::Instance();
+  ChangePanel(inGamePanel);
+  gm->StartGame();
+  _levelText->text = "PUZZLE " + std::to_string(gm->PuzzleIndex() + 1);
+  if (_levelDisplay) _levelDisplay->OnLevelLoaded(gm->PuzzleIndex() + 1);
+
+  _unlockLetter->SetUp(pref::UnlockLetter, kUnlockLetterPrice);
+  _unlockRandomLetters->SetUp(pref::UnlockRandomLetters, kUnlockRandomLettersPrice);
+  _showKeyboard->SetUp(pref::ShowKeyboard, kShowKeyboardPrice);
+  _unlockWord->SetUp(pref::UnlockWord, kUnlockWordPrice);
+
+  if (gm->PuzzleIndex() >= gm->levelToUnlock[0]) _unlockLetter->Unlock();
+  if (gm->PuzzleIndex() >= gm->levelToUnlock[1]) _unlockRandomLetters->Unlock();
+  if (gm->PuzzleIndex() >= gm->levelToUnlock[2]) _showKeyboard->Unlock();
+  if (gm->PuzzleIndex() >= gm->levelToUnlock[3]) _unlockWord->Unlock();
+  UpdatePowerUps();
+}
+
+void UiManager::ChangePanel(engine::GameObject* panel) {
+  if (activePanel) activePanel->SetActive(false);
+  activePanel = panel;
+  panel->SetActive(true);
+}
+
+void UiManager::UpdatePowerUps() {
+  _coinDisplay->text = std::to_string(GameManager::Instance()->Coin());
+  for (PoweUpDisplay* button : {_unlockLetter, _unlockRandomLetters, _showKeyboard, _unlockWord})
+    if (button) button->UpdateDislay();
+}
+
+void UiManager::OnPowerUpUsed() {
+  powerUpPanel->SetActive(false);
+  UpdatePowerUps();
+}
+
+void UiManager::UseUnlockLetter() { GameManager::Instance()->IsUsingUnlockLetter = true; }
+void UiManager::UseUnlockRandomLetters() { GameManager::Instance()->IsUsingUnlockRandom = true; }
+void UiManager::DissableExtraKey() { GameManager::Instance()->IsUsingShowKeys = true; }
+void UiManager::UseUnlockWord() { GameManager::Instance()->IsUsingUnlockWord = true; }
+
+void UiManager::OnPoweUpSelected(const std::string& text) {
+  _powerUpTextDisplay->text = text;
+  powerUpPanel->SetActive(true);
+}
+
+void UiManager::ShowLocked(const std::string& text) {
+  CancelInvoke("HideLocked");
+  _locedText->gameObject().parent()->SetActive(true);
+  _locedText->text = text;
+  Invoke("HideLocked", kLockedTime, [this] { HideLocked(); });
+}
+
+void UiManager::HideLocked() { _locedText->gameObject().parent()->SetActive(false); }
+
+void UiManager::OnGameOver(int place) {
+  if (place >= 0 && place < static_cast<int>(winLose.size())) winLose[place]->SetActive(true);
+  ChangePanel(gameOverPanel);
+  // A missing record reads as an empty one: not claimed yet.
+  LevelProggress* record = CurrentRecord();
+  if (record && record->claimed) {
+    _progresPercent->text = PercentText(GiftProgress());
+    giftProgressBar->fillAmount = GiftProgress();
+    StartCoroutine(VerticalWordSequence());
+    _currentCoinDisplay->text = "0";
+  } else {
+    StartCoroutine(OnLevelCleardSequence());
+  }
+}
+
+engine::Sequence UiManager::OnLevelCleardSequence() {
+  SetGiftProgress(GiftProgress() + kGiftShare);
+  if (StoredPreferences::GetInt(pref::FirstTime) <= 0) SetGiftProgress(1);
+  _progresPercent->text = PercentText(GiftProgress());
+  giftProgressBar->fillAmount = 0;
+  engine::tween::Fill(*giftProgressBar, GiftProgress(), kFillTime);
+  co_await engine::Wait{kClearedStepWait};
+
+  StartCoroutine(VerticalWordSequence());
+  _currentCoinDisplay->text = std::to_string(GameManager::Instance()->currentLevel().verticalWord.size());
+  if (GiftProgress() >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
+  if (LevelProggress* record = CurrentRecord()) record->claimed = true;
+}
+
+void UiManager::OpenGift() {
+  SetGiftProgress(0);
+  _chest->SetActive(false);
+  giftPanel->SetActive(true);
+  GameManager* gm = GameManager::Instance();
+  gm->SetCoin(gm->Coin() + kGiftCoins);
+  UpdatePowerUps();
+}
+
+engine::Sequence UiManager::VerticalWordSequence() {
+  const std::string word = GameManager::Instance()->currentLevel().verticalWord;
+  for (char letter : word) {
+    engine::GameObject& tile = _uiTiles(scene(), _verticalWord).gameObject();
+    if (auto* label = tile.GetComponentInChildren<engine::Text>()) label->text = std::string(1, letter);
+    float s = kTileStartScale;
+    tile.localScale = {s, s, s};
+    engine::tween::Scale(tile, engine::Vector3::One(), kTileTime);
+    co_await engine::Wait{kTileTime};
+  }
+}
+
+void UiManager::Restart() { GameManager::Instance()->Restart(); }
+void UiManager::NextLevel() { GameManager::Instance()->NextLevel(); }
+
+void UiManager::Home() {
+  GameManager* gm = GameManager::Instance();
+  gm->LoadMenu();
+  // Same rule as the quit report: no record, nothing reached.
+  LevelProggress* record = CurrentRecord();
+  engine::Engine::Get().analytics().GameFinished(true, record ? record->CurrentProgress() : 0.0f);
+}
+
+void UiManager::Continue() {
+  GameManager* gm = GameManager::Instance();
+  gm->LoadMenu();
+  gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
+}

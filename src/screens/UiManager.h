@@ -1,0 +1,92 @@
+// The in-game screen of the game scene: the in-game and game-over panels, the title, the coin
+// count, the four power-up buttons with their hint panel, the short-lived locked message, and the
+// cleared screen (gift progress, gift, coins of the puzzle, the vertical word spelled in tiles).
+// One is placed per game scene (and in the tutorial's launch scene); the scene configures every
+// reference below except `_levelDisplay`, which may be absent. GameManager holds it as `ui` and
+// calls UpdatePowerUps, OnPowerUpUsed and OnGameOver; the screen's controls call the handlers.
+// Main thread only; its delayed calls and sequences end with the scene.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/Template.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+struct LevelProggress;
+class LevelDisplay;
+class PoweUpDisplay;
+
+class UiManager : public engine::Component {
+ public:
+  // Prices written at every puzzle start, and what the cleared screen pays and waits.
+  static constexpr int kUnlockLetterPrice = 1, kUnlockRandomLettersPrice = 3, kShowKeyboardPrice = 2,
+                       kUnlockWordPrice = 4;
+  static constexpr float kGiftShare = 0.2f;
+  static constexpr int kGiftCoins = 20;
+  static constexpr float kLockedTime = 1, kFillTime = 1, kClearedStepWait = 0.35f, kGiftDelay = 1;
+  static constexpr float kTileTime = 0.2f, kTileStartScale = 3;
+
+  engine::GameObject* inGamePanel = nullptr;
+  engine::GameObject* gameOverPanel = nullptr;
+  engine::GameObject* powerUpPanel = nullptr;
+  engine::Text* _powerUpTextDisplay = nullptr;
+  engine::GameObject* _verticalWord = nullptr;
+  engine::Template<engine::RectTransform> _uiTiles;
+  engine::GameObject* giftPanel = nullptr;
+  std::vector<engine::GameObject*> winLose;
+  engine::Text* _levelText = nullptr;
+  engine::GameObject* _chest = nullptr;
+  engine::Image* giftProgressBar = nullptr;
+  engine::Text* _progresPercent = nullptr;
+  engine::Text* _coinDisplay = nullptr;
+  engine::Text* _currentCoinDisplay = nullptr;
+  PoweUpDisplay* _unlockLetter = nullptr;
+  PoweUpDisplay* _unlockRandomLetters = nullptr;
+  PoweUpDisplay* _showKeyboard = nullptr;
+  PoweUpDisplay* _unlockWord = nullptr;
+  engine::Text* _locedText = nullptr;
+  // The puzzle strip, laid out at start for the current puzzle number when present.
+  LevelDisplay* _levelDisplay = nullptr;
+  // The panel last shown by ChangePanel; none before the start.
+  engine::GameObject* activePanel = nullptr;
+
+  // Stored under "GiftProgress", clamped to 0..1 on every write.
+  float GiftProgress() const;
+  void SetGiftProgress(float value);
+  // p as a whole percent, truncated: 0.2 gives "20%".
+  static std::string PercentText(float p);
+
+  void UpdatePowerUps();
+  void OnPowerUpUsed();
+  void OnGameOver(int place);
+
+  // Handlers for the screen's controls.
+  void UseUnlockLetter();
+  void UseUnlockRandomLetters();
+  void DissableExtraKey();
+  void UseUnlockWord();
+  void OnPoweUpSelected(const std::string& text);
+  void ShowLocked(const std::string& text);
+  void HideLocked();
+  void Restart();
+  void NextLevel();
+  void Home();
+  void Continue();
+
+  void Start() override { OnGameStart(); }
+
+ private:
+  void OnGameStart();
+  void ChangePanel(engine::GameObject* panel);
+  void OpenGift();
+  engine::Sequence OnLevelCleardSequence();
+  engine::Sequence VerticalWordSequence();
+  static LevelProggress* CurrentRecord();
+};

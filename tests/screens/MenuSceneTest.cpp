@@ -1,0 +1,193 @@
+#include "scenes/MenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include "content/LevelData.h"
+#include "core/GameManager.h"
+#include "core/SavingManager.h"
+#include "core/StoredPreferences.h"
+#include "scenes/GameScreen.h"
+#include "scenes/ScreenLooks.h"
+#include "scenes/UiBuilder.h"
+#include "screens/ScreenTest.h"
+#include "screens/UiManager.h"
+#include "screens/Window_Graph.h"
+
+using namespace engine;
+
+namespace {
+
+LevelProggress Record(const std::string& name, std::vector<float> percents) {
+  LevelProggress p;
+  p.level = name;
+  for (float f : percents) p.wordData.push_back(WordData("w", {0}, f));
+  return p;
+}
+
+// The menu over a pack of `puzzles` puzzles named "n,wordn"; scene 2 holds just the in-game screen.
+class MenuSceneTest : public ScreenTest {
+ protected:
+  LevelData pack;
+  double started = 0;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Pack(100);
+  }
+  void Pack(int puzzles) {
+    pack.levelContainers.clear();
+    for (int i = 1; i <= puzzles; ++i)
+      pack.levelContainers.emplace_back(std::to_string(i) + ",word" + std::to_string(i));
+  }
+  // A save file whose first `solved` puzzles are finished.
+  void SaveSolved(int solved) {
+    std::vector<LevelProggress> records(pack.levelContainers.size());
+    for (int i = 0; i < solved; ++i) records[i] = Record(pack.levelContainers[i].name, {1, 1});
+    Save(records);
+  }
+  void Save(const std::vector<LevelProggress>& records) {
+    PlayerData data;
+    data.levelProggress = records;
+    engine().storage().WriteAllAtomic(savePath(), DumpCompact(ToJson(data)));
+  }
+  void Open() {
+    engine().RegisterScene(1, [this](Scene& s) { BuildMenuScene(s, pack); });
+    engine().RegisterScene(2, [](Scene& s) {
+      GameManager& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
+      gm.ui = BuildGameScreen(s, ui::MakeCanvas(s, "GameCanvas")).ui;
+    });
+    engine().RegisterScene(3, [](Scene&) {});
+    Load(1);
+    started = now();
+  }
+  // Past the menu's and the map's half-second starts.
+  void Settle() { RunUntil(started + 0.6); }
+  void Tap(const std::string& name) { driver->TapButton(name); }
+
+  std::string Button(int n) { return "PuzzleButton." + std::to_string(n); }
+  // What the button's shown label says.
+  std::string Label(int n) { return Shown(Button(n) + "/Name") ? Text(Button(n) + "/Name") : Text(Button(n) + "/Answer"); }
+  const Sprite* Status(int n) { return Get<Image>(Button(n) + "/Status").sprite; }
+  bool Highlighted(int n) { return Get<Animator>(Button(n)).GetBool("Sellected"); }
+  void ExpectPage(const std::string& heading, int firstPuzzle, bool finished) {
+    EXPECT_EQ(Text("LevelHeading"), heading);
+    for (int n = 1; n <= 5; ++n) {
+      int number = firstPuzzle + n - 1;
+      EXPECT_EQ(Label(n), finished ? "word" + std::to_string(number) : "Puzzle " + std::to_string(number));
+      EXPECT_EQ(Status(n), finished ? &looks::kCheck : &looks::kPlay) << n;
+    }
+  }
+};
+
+TEST_F(MenuSceneTest, OpensOnTheMapAndFillsTheReachedLevelAfterHalfASecond) {
+  Open();
+  EXPECT_TRUE(Shown("Page.Map"));
+  EXPECT_FALSE(Shown("Page.Level"));
+  RunUntil(started + 0.5 - 1.0 / 60);
+  EXPECT_EQ(Text("LevelHeading"), "");
+  RunUntil(started + 0.5);
+  Tap("Tab.Level");
+  EXPECT_TRUE(Shown("Page.Level"));
+  EXPECT_FALSE(Shown("Page.Map"));
+  ExpectPage("Level 1", 1, false);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(Fill(Button(n) + "/Bar/Fill"), 0.0f) << n;
+    EXPECT_EQ(Highlighted(n), n == 1) << n;  // puzzle index 0 is the current one
+  }
+}
+
+TEST_F(MenuSceneTest, FiveSolvedPuzzlesOpenLevelTwo) {
+  SaveSolved(5);
+  StoredPreferences::SetInt(pref::PuzzleIndex, 7);
+  Open();
+  Settle();
+  Tap("Tab.Level");
+  ExpectPage("Level 2", 6, false);
+  EXPECT_TRUE(Highlighted(3));
+  EXPECT_FALSE(Highlighted(1));
+}
+
+TEST_F(MenuSceneTest, ButtonsShowHowFarTheirPuzzleIsSolved) {
+  Pack(4);  // the fifth button has no record at all
+  Save({Record("1,aaa", {1, 0}), Record("2,apple,x", {1, 1}), Record("3,bbb", {}), Record("4", {1})});
+  Open();
+  Settle();
+  Tap("Tab.Level");
+  struct Case { int button; std::string label; bool finished; float fill; };
+  for (auto& c : std::vector<Case>{{1, "Puzzle 1", false, 0.5f}, {2, "apple", true, 1},
+                                   {3, "Puzzle 3", false, 0}, {4, "4", true, 1}, {5, "Puzzle 5", false, 0}}) {
+    EXPECT_EQ(Label(c.button), c.label);
+    EXPECT_EQ(Shown(Button(c.button) + "/Answer"), c.finished) << c.button;
+    EXPECT_EQ(Shown(Button(c.button) + "/Name"), !c.finished) << c.button;
+    EXPECT_EQ(Status(c.button), c.finished ? &looks::kCheck : &looks::kPlay) << c.button;
+    EXPECT_FLOAT_EQ(Fill(Button(c.button) + "/Bar/Fill"), c.fill) << c.button;
+  }
+}
+
+TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
+  SaveSolved(15);
+  Open();
+  Settle();
+  auto& graph = Get<Window_Graph>("SagaScroll");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(Get<Image>("Node." + std::to_string(n)).sprite, &looks::kNodeUnlocked) << n;
+  EXPECT_EQ(Get<Image>("Node.4").sprite, &looks::kNodeSelected);
+  EXPECT_TRUE(Shown("Node.4/Check"));
+  EXPECT_EQ(Get<Image>("Node.5").sprite, &looks::kNodeLocked);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(graph.lines[k]->GetChild(0)->activeSelf(), k < 2) << k;
+  EXPECT_FLOAT_EQ(Get<ScrollRect>("SagaScroll").verticalNormalizedPosition(), 0.15f);
+
+  Tap("Node.5");  // above the reached level: not open yet
+  EXPECT_TRUE(Shown("Page.Map"));
+  Tap("Node.4");
+  EXPECT_TRUE(Shown("Page.Level"));
+  EXPECT_EQ(Get<Image>("Tab.Level").sprite, &looks::kTabSelected);
+  EXPECT_EQ(Get<Image>("Tab.Map").sprite, &looks::kTab);
+  ExpectPage("Level 4", 16, false);
+
+  Tap("Tab.Map");
+  Tap("Node.2");
+  ExpectPage("Level 2", 6, true);
+}
+
+TEST_F(MenuSceneTest, APuzzleButtonStartsTheGameOnItsPuzzle) {
+  SaveSolved(5);
+  Open();
+  Settle();
+  Tap("Tab.Level");
+  Tap("PuzzleButton.3");
+  EXPECT_EQ(StoredPreferences::GetInt(pref::PuzzleIndex), 7);
+  driver->Frames(1);
+  ASSERT_EQ(engine().scene()->index(), 2);
+  EXPECT_EQ(Text("Title"), "PUZZLE 8");
+}
+
+TEST_F(MenuSceneTest, SettingsSwitchesMirrorAndFlipTheStoredSwitches) {
+  StoredPreferences::SetInt(pref::Sound, 0);
+  Open();
+  Tap("Tab.Settings");
+  EXPECT_TRUE(Shown("Page.Settings"));
+  EXPECT_FALSE(Get<Toggle>("SoundSwitch").isOn());
+  EXPECT_TRUE(Get<Toggle>("HapticSwitch").isOn());
+  Tap("SoundSwitch");
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 1);
+  EXPECT_TRUE(Get<Toggle>("SoundSwitch").isOn());
+  Tap("HapticSwitch");
+  EXPECT_EQ(StoredPreferences::GetInt(pref::Haptic), 0);
+  EXPECT_FALSE(Get<Toggle>("HapticSwitch").isOn());
+
+  Tap("KitButton");
+  driver->Frames(1);
+  EXPECT_EQ(engine().scene()->index(), menu::kKitDemoScene);
+}
+
+TEST_F(MenuSceneTest, EveryPageKeepsItsControlsLargeAndApart) {
+  Open();
+  Settle();
+  ExpectRoomyControlsApart(*engine().scene());
+  Tap("Tab.Level");
+  ExpectRoomyControlsApart(*engine().scene());
+  Tap("Tab.Settings");
+  ExpectRoomyControlsApart(*engine().scene());
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "screens/UiManager.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/GameScreenFixture.h"
+
+namespace {
+
+using UiManagerTest = GameScreenTest;
+
+LevelProggress Claimed(float percent) {
+  LevelProggress p;
+  p.level = "1,sable";
+  p.claimed = true;
+  p.wordData = {WordData("sun", {0}, percent)};
+  return p;
+}
+
+TEST_F(UiManagerTest, StartShowsTheTitleAndWritesThePrices) {
+  for (auto [index, title] : std::vector<std::pair<int, std::string>>{{0, "PUZZLE 1"}, {9, "PUZZLE 10"}}) {
+    StoredPreferences::SetInt(pref::UnlockRandomLetters, 9);
+    Open(index);
+    EXPECT_EQ(Text("Title"), title);
+    EXPECT_EQ(screen.ui->activePanel, screen.inGamePanel);
+    EXPECT_FALSE(Shown("GameOverPanel"));
+    EXPECT_EQ(Text("Coins"), "5");
+    EXPECT_EQ(StoredPreferences::GetInt(pref::UnlockLetter), 1);
+    EXPECT_EQ(StoredPreferences::GetInt(pref::UnlockRandomLetters), 3);
+    EXPECT_EQ(StoredPreferences::GetInt(pref::ShowKeyboard), 2);
+    EXPECT_EQ(StoredPreferences::GetInt(pref::UnlockWord), 4);
+  }
+  // StartGame's reports, for the second opening (puzzle index 9, tutorial not done).
+  ASSERT_GE(analytics->reports.size(), 2u);
+  EXPECT_EQ(analytics->reports.back().level, "9");
+}
+
+TEST_F(UiManagerTest, ButtonsUnlockFromTheirThresholds) {
+  Open(3);
+  EXPECT_FALSE(screen.unlockLetter->IsLocked());
+  EXPECT_FALSE(screen.unlockRandomLetters->IsLocked());
+  EXPECT_TRUE(screen.showKeyboard->IsLocked());
+  EXPECT_TRUE(screen.unlockWord->IsLocked());
+  EXPECT_EQ(Text("PowerUp.UnlockRandomLetters/PriceBadge/Price"), "3");
+}
+
+TEST_F(UiManagerTest, TheStripShowsTheCurrentPuzzleNumber) {
+  Open(6);  // puzzle 7: the block 6..10
+  EXPECT_EQ(Text("Strip.1/Number"), "6");
+  EXPECT_EQ(Text("Strip.5/Number"), "10");
+  RunUntil(now() + 0.1);
+  EXPECT_FLOAT_EQ(Object("Strip.2").localScale.x, 1.2f);
+}
+
+TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  StoredPreferences::SetFloat(pref::GiftProgress, 0.4f);
+  Open(0);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  EXPECT_TRUE(Shown("WinLose.1"));
+  EXPECT_TRUE(Shown("GameOverPanel"));
+  EXPECT_FALSE(Shown("InGamePanel"));
+  EXPECT_EQ(Text("GiftPercent"), "60%");
+  EXPECT_EQ(Fill("GiftFill"), 0.0f);
+  EXPECT_FLOAT_EQ(screen.ui->GiftProgress(), 0.6f);
+
+  RunUntil(t0 + 0.35 - 1.0 / 60);
+  EXPECT_EQ(Text("CoinsEarned"), "");
+  EXPECT_FALSE(SavingManager::Instance()->data.levelProggress[0].claimed);
+  RunUntil(t0 + 0.35);
+  EXPECT_EQ(Text("CoinsEarned"), "5");  // the letters of "sable"
+  EXPECT_TRUE(SavingManager::Instance()->data.levelProggress[0].claimed);
+  RunUntil(t0 + 0.5);
+  EXPECT_GT(Fill("GiftFill"), 0.0f);
+  EXPECT_LT(Fill("GiftFill"), 0.6f);
+  RunUntil(t0 + 0.95);
+  EXPECT_LT(Fill("GiftFill"), 0.6f);
+  RunUntil(t0 + 1.0);
+  EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.6f);
+
+  RunUntil(t0 + 3);
+  EXPECT_FALSE(Shown("GiftPanel"));
+  EXPECT_TRUE(Shown("Chest"));
+  EXPECT_EQ(gm->Coin(), 5);
+}
+
+TEST_F(UiManagerTest, AFullBarOpensTheGiftOneSecondAfterStepTwo) {
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  StoredPreferences::SetFloat(pref::GiftProgress, 0.8f);
+  Open(3);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  EXPECT_EQ(Text("GiftPercent"), "100%");
+  RunUntil(t0 + 0.35 + 1.0 - 1.0 / 60);
+  EXPECT_FALSE(Shown("GiftPanel"));
+  EXPECT_EQ(gm->Coin(), 5);
+  RunUntil(t0 + 0.35 + 1.0);
+  EXPECT_TRUE(Shown("GiftPanel"));
+  EXPECT_FALSE(Shown("Chest"));
+  EXPECT_EQ(gm->Coin(), 25);
+  EXPECT_EQ(Text("Coins"), "25");
+  EXPECT_EQ(screen.ui->GiftProgress(), 0.0f);
+  EXPECT_EQ(Text("GiftPercent"), "100%");
+  EXPECT_FLOAT_EQ(Fill("GiftFill"), 1.0f);
+  // The refresh on the hidden in-game panel leaves the locked buttons locked.
+  EXPECT_TRUE(screen.unlockWord->IsLocked());
+}
+
+TEST_F(UiManagerTest, BeforeTheTutorialIsDoneEveryClearFillsTheBar) {
+  StoredPreferences::SetFloat(pref::GiftProgress, 0.0f);
+  Open(0);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  EXPECT_EQ(Text("GiftPercent"), "100%");
+  RunUntil(t0 + 1.35);
+  EXPECT_TRUE(Shown("GiftPanel"));
+  EXPECT_EQ(gm->Coin(), 25);
+}
+
+TEST_F(UiManagerTest, AClaimedPuzzleShowsTheStoredProgressAtOnceAndEarnsNothing) {
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  StoredPreferences::SetFloat(pref::GiftProgress, 0.4f);
+  progress[2] = Claimed(1);
+  Open(2);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.4f);
+  EXPECT_EQ(Text("GiftPercent"), "40%");
+  EXPECT_EQ(Text("CoinsEarned"), "0");
+  RunUntil(t0 + 3);
+  EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.4f);
+  EXPECT_FLOAT_EQ(screen.ui->GiftProgress(), 0.4f);
+  EXPECT_FALSE(Shown("GiftPanel"));
+  EXPECT_EQ(gm->Coin(), 5);
+}
+
+TEST_F(UiManagerTest, TheVerticalWordAppearsOneTileEveryFifthOfASecond) {
+  progress[0] = Claimed(1);  // the claimed path starts the tiles at once
+  Open(0);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  for (int i = 0; i < 5; ++i) {
+    RunUntil(t0 + 0.2 * i);
+    ASSERT_EQ(TileCount(), static_cast<size_t>(i + 1)) << "at " << 0.2 * i << " s";
+    engine::GameObject* tile = Object("VerticalWord").children().back();
+    EXPECT_FLOAT_EQ(tile->localScale.x, 3.0f);
+    EXPECT_EQ(tile->GetComponentInChildren<engine::Text>()->text, std::string(1, "sable"[i]));
+  }
+  RunUntil(t0 + 2);
+  EXPECT_EQ(TileCount(), 5u);
+  for (auto* tile : Object("VerticalWord").children()) EXPECT_FLOAT_EQ(tile->localScale.x, 1.0f);
+}
+
+TEST_F(UiManagerTest, AMissingRecordIsAFirstClearThatClaimsNothing) {
+  progress.resize(3);
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  Open(7);
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  RunUntil(t0 + 1);
+  EXPECT_EQ(Text("CoinsEarned"), "5");
+  EXPECT_FLOAT_EQ(screen.ui->GiftProgress(), 0.2f);
+  EXPECT_EQ(SavingManager::Instance()->data.levelProggress.size(), 3u);
+  screen.ui->Home();
+  EXPECT_FLOAT_EQ(analytics->reports.back().score, 0.0f);
+}
+
+TEST_F(UiManagerTest, ShowLockedStaysUpUntilOneSecondAfterTheLastCall) {
+  Open(0);
+  double t0 = now();
+  screen.ui->ShowLocked("first");
+  RunUntil(t0 + 0.5);
+  screen.ui->ShowLocked("second");
+  RunUntil(t0 + 1.2);
+  EXPECT_TRUE(Shown("LockedMessage"));
+  EXPECT_EQ(Text("LockedText"), "second");
+  RunUntil(t0 + 1.5 - 1.0 / 60);
+  EXPECT_TRUE(Shown("LockedMessage"));
+  RunUntil(t0 + 1.5);
+  EXPECT_FALSE(Shown("LockedMessage"));
+}
+
+TEST_F(UiManagerTest, ContinueAdvancesThePuzzleWhileHomeKeepsItAndReportsProgress) {
+  progress[4].wordData = {WordData("sun", {0}, 0.5f)};
+  Open(4);
+  screen.ui->Continue();
+  EXPECT_EQ(engine().pendingScene(), 1);
+  EXPECT_EQ(gm->PuzzleIndex(), 5);
+
+  Open(4);
+  screen.ui->Home();
+  EXPECT_EQ(engine().pendingScene(), 1);
+  EXPECT_EQ(gm->PuzzleIndex(), 4);
+  EXPECT_EQ(analytics->reports.back().kind, "finish");
+  EXPECT_FLOAT_EQ(analytics->reports.back().score, 0.5f);
+}
+
+TEST(UiManagerPercentTest, TruncatesTowardZero) {
+  EXPECT_EQ(UiManager::PercentText(0.2f), "20%");
+  EXPECT_EQ(UiManager::PercentText(0.6f), "60%");
+  EXPECT_EQ(UiManager::PercentText(0.999f), "99%");
+  EXPECT_EQ(UiManager::PercentText(1.0f), "100%");
+}
+
+TEST_F(EngineTest, GiftProgressIsClampedOnEveryWrite) {
+  UiManager ui;
+  EXPECT_EQ(ui.GiftProgress(), 0.0f);
+  ui.SetGiftProgress(1.4f);
+  EXPECT_EQ(StoredPreferences::GetFloat(pref::GiftProgress), 1.0f);
+  ui.SetGiftProgress(-0.3f);
+  EXPECT_EQ(StoredPreferences::GetFloat(pref::GiftProgress), 0.0f);
+}
+
+}  // namespace
