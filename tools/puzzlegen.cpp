@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "ScratchFolder.h"
 #include "content/PuzzleGenerator.h"
 #include "engine/Engine.h"
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
     return UsageFailure("puzzlegen", e.what());
   }
 
-  engine::Engine eng({"", WORDSPINE_ASSETS_DIR, o.seed});
+  ScratchFolder data;
+  engine::Engine eng({data.path().string(), WORDSPINE_ASSETS_DIR, o.seed});
   if (!o.dict.empty()) {
     auto text = eng.storage().ReadAll(o.dict);
     if (!text) return UsageFailure("puzzlegen", "cannot read the word list " + o.dict);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "ScratchFolder.h"
 #include "content/TextFileProcessor.h"
 #include "engine/Engine.h"
 
@@ -39,16 +40,26 @@ int main(int argc, char** argv) {
     return UsageFailure("wordlist-clean", e.what());
   }
 
+  // The cleaner reads its file through the data folder. A link to the file's folder inside a
+  // scratch data folder lets it reach the file, and replace it atomically in its own folder,
+  // while the engine's start-up sees only the scratch folder.
   std::filesystem::path path = std::filesystem::absolute(file);
-  engine::Engine eng({path.parent_path().string(), WORDSPINE_ASSETS_DIR, 1});
+  ScratchFolder data;
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(path.parent_path(), data.path() / "folder", ec);
+  if (ec) return std::fprintf(stderr, "wordlist-clean: cannot reach %s: %s\n", path.c_str(), ec.message().c_str()), 1;
+  std::string linked = (data.path() / "folder").string();
+
+  engine::Engine eng({data.path().string(), WORDSPINE_ASSETS_DIR, 1});
   bool reported = false;
-  eng.logger().SetSink([&](const std::string& line) {
+  eng.logger().SetSink([&](std::string line) {
+    if (size_t at = line.find(linked); at != std::string::npos) line.replace(at, linked.size(), path.parent_path().string());
     std::fprintf(stderr, "wordlist-clean: %s\n", line.c_str());
     reported = true;  // the cleaner only speaks when something went wrong
   });
   eng.RegisterScene(0, [&](engine::Scene& scene) {
     scene.CreateObject("TextFileProcessor").AddComponent<TextFileProcessor>([&](TextFileProcessor& t) {
-      t.fileName = path.filename().string();
+      t.fileName = "folder/" + path.filename().string();
     });
   });
   eng.LoadScene(0);

@@ -33,17 +33,19 @@ const std::vector<Step> kSteps = {
     {"Finish the last row to reveal the hidden word. Then let's play!", true},
 };
 
-constexpr float kPanelWidth = 1000, kPanelHeight = 300, kPanelCentreY = 1060, kDoneButtonWidth = 420,
-                kDoneButtonHeight = 120;
+// Between the rows and the puzzle strip: a three-row board sits in the middle of the screen.
+constexpr float kPanelWidth = 1000, kPanelHeight = 220, kPanelCentreY = 1480, kDoneButtonWidth = 420,
+                kDoneButtonHeight = 110;
 
 GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {
-  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, kPanelCentreY},
-                      {kPanelWidth, kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0)});
+  float height = kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0);
+  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, kPanelCentreY + (kPanelHeight - height) / 2},
+                      {kPanelWidth, height});
   ui::AddImage(rt, &looks::kHintPanel);
-  auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 40});
+  auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 30});
   ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);
   if (step.finishes) {
-    auto& button = ui::Node(rt.gameObject(), "TutorialDoneButton", {0.5f, 0}, {0, kDoneButtonHeight / 2 + 24},
+    auto& button = ui::Node(rt.gameObject(), "TutorialDoneButton", {0.5f, 0}, {0, kDoneButtonHeight / 2 + 20},
                             {kDoneButtonWidth, kDoneButtonHeight});
     auto& b = ui::MakeButton(button, &looks::kPrimaryButton);
     ui::Label(button.gameObject(), "Label", "PLAY", looks::kButtonFont, looks::kInk).bold = true;

@@ -1,0 +1,40 @@
+// Player actions shared by the end-to-end tests.
+#pragma once
+#include <string>
+
+#include "engine/Json.h"
+#include "frontend/headless/HeadlessDriver.h"
+
+// Taps each empty tile of `row` and presses its letter; returns the commands it ran.
+inline std::string FillRow(HeadlessDriver& driver, int row) {
+  std::string commands;
+  engine::Json rows = driver.Dump()["rows"];
+  std::string word = rows[row]["word"], shown = rows[row]["shown"];
+  std::ostringstream sink;
+  for (size_t c = 0; c < word.size(); ++c) {
+    if (shown[c] != '.') continue;
+    for (std::string cmd : {"tap-tile " + std::to_string(row) + " " + std::to_string(c),
+                            "key " + std::string(1, word[c]), std::string("wait 0.15")}) {
+      commands += cmd + "\n";
+      driver.Run(cmd, sink);
+    }
+  }
+  return commands;
+}
+
+// True when the active UI holds an object whose path ends with `name`.
+inline bool Showing(const engine::Json& dump, const std::string& name) {
+  for (auto& entry : dump["ui"]) {
+    std::string path = entry["name"];
+    if (path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                         path[path.size() - name.size() - 1] == '/'))
+      return true;
+  }
+  return false;
+}
+
+inline engine::Json UiEntry(const engine::Json& dump, const std::string& name) {
+  for (auto& entry : dump["ui"])
+    if (entry["name"] == name) return entry;
+  return engine::Json{};
+}
