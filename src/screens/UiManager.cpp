@@ -105,7 +105,9 @@ engine::Sequence UiManager::OnLevelCleardSequence() {
   StartCoroutine(VerticalWordSequence());
   _currentCoinDisplay->text = std::to_string(GameManager::Instance()->currentLevel().verticalWord.size());
   if (GiftProgress() >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
-  if (LevelProggress* record = CurrentRecord()) record->claimed = true;
+  // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
+  // the tutorial's puzzle is not that puzzle.
+  if (LevelProggress* record = CurrentRecord(); record && SavingManager::Instance()->saveData) record->claimed = true;
 }
 
 void UiManager::OpenGift() {

@@ -1,9 +1,20 @@
 // Player actions shared by the end-to-end tests.
 #pragma once
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "content/LevelPack.h"
 #include "engine/Json.h"
 #include "frontend/headless/HeadlessDriver.h"
+
+inline LevelData ShippedPack() {
+  std::ifstream in(std::string(WORDSPINE_ASSETS_DIR) + "/levels.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<PackProblem> problems;
+  return LevelPack::Parse(text.str(), problems).value();
+}
 
 // Taps each empty tile of `row` and presses its letter; returns the commands it ran.
 inline std::string FillRow(HeadlessDriver& driver, int row) {

@@ -7,20 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "PlayHelpers.h"
 #include "TestSupport.h"
 #include "content/LevelPack.h"
 #include "frontend/headless/HeadlessDriver.h"
 #include "scenes/Scenes.h"
 
 namespace {
-
-LevelData ShippedPack() {
-  std::ifstream in(std::string(WORDSPINE_ASSETS_DIR) + "/levels.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<PackProblem> problems;
-  return LevelPack::Parse(text.str(), problems).value();
-}
 
 // Plays the current puzzle to its end by tapping each empty tile and pressing its letter, and
 // returns the commands it ran, one a line.

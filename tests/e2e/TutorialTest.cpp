@@ -4,6 +4,7 @@
 
 #include "PlayHelpers.h"
 #include "TestSupport.h"
+#include "core/SavingManager.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   for (auto& row : Dump()["rows"]) EXPECT_EQ(row["revealed"].size(), 0u);  // puzzle 1 starts clean
 }
 
+TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnclaimed) {
+  Launch();
+  driver->Wait(1.0);
+  for (int row = 0; row < 3; ++row) {
+    FillRow(*driver, row);
+    driver->Wait(1.5);
+  }
+  int coins = Dump()["coins"];
+  driver->Wait(3.0);  // reveal, ending, cleared screen and the gift, which a first clear always opens
+  engine::Json d = Dump();
+  EXPECT_EQ(d["coins"], coins + 20);
+  EXPECT_TRUE(Showing(d, "GiftPanel/GiftCoins"));
+  driver->TapButton("NextButton");
+  driver->Frames(1);
+  EXPECT_EQ(Dump()["scene"], 2);
+  EXPECT_EQ(Dump()["prefs"]["FirstTime"], 1);
+  EXPECT_FALSE(engine().scene()->FindObjectOfType<SavingManager>()->data.levelProggress.at(0).claimed);
+}
+
 TEST_F(TutorialTest, ALaterLaunchGoesStraightToTheMenuAndKeepsTheCoins) {
   engine().prefs().SetInt("FirstTime", 1);
   engine().prefs().SetInt("Coin", 42);
@@ -87,6 +107,47 @@ TEST_F(TutorialTest, ALaterLaunchGoesStraightToTheMenuAndKeepsTheCoins) {
   driver->Frames(2);
   EXPECT_EQ(Dump()["scene"], 1);
   EXPECT_EQ(Dump()["coins"], 42);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
+  Launch();
+  driver->Wait(1.0);
+  for (int row = 0; row < 3; ++row) {
+    FillRow(*driver, row);
+    driver->Wait(1.5);
+  }
+  driver->TapButton("TutorialDoneButton");
+  driver->Wait(1.0);
+  ASSERT_EQ(Dump()["scene"], 2);
+  EXPECT_EQ(UiEntry(Dump(), "TopBar/Title")["text"], "PUZZLE 1");
+
+  // Puzzle 1, solved by typing; the cleared screen shows a fifth of the gift bar.
+  size_t rows = Dump()["rows"].size();
+  for (size_t row = 0; row < rows; ++row) {
+    FillRow(*driver, static_cast<int>(row));
+    driver->Wait(1.5);
+  }
+  driver->Wait(2.5);
+  engine::Json d = Dump();
+  EXPECT_TRUE(d["gameOver"]);
+  EXPECT_EQ(UiEntry(d, "GameOverPanel/GiftPercent")["text"], "20%");
+
+  driver->TapButton("NextButton");
+  driver->Wait(1.0);
+  EXPECT_EQ(UiEntry(Dump(), "TopBar/Title")["text"], "PUZZLE 2");
+  driver->TapButton("HomeButton");
+  driver->Wait(1.0);
+  ASSERT_EQ(Dump()["scene"], 1);
+  driver->TapButton("Tab.Level");
+  driver->Wait(0.2);
+  d = Dump();
+  std::string name = ShippedPack().levelContainers.at(0).name;  // "1,<vertical word>"
+  EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.1/Answer")["text"], name.substr(name.find(',') + 1));
+  EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.2/Name")["text"], "Puzzle 2");
 }
 
 }  // namespace
