@@ -64,7 +64,7 @@ cmake --build build-web --target help | grep -w wordspine_sdl >/dev/null ||
   fail "the SDL front end was not configured for the web build (see the configure messages above)"
 cmake --build build-web --target wordspine -j "$JOBS"
 # Without a main loop the browser would run main() once and leave a still page.
-grep -q "_emscripten_set_main_loop" build-web/wordspine.js ||
+grep -qE "function _emscripten_set_main_loop(_arg)?\(" build-web/wordspine.js ||
   fail "the page links, but the front end does not drive its frames with emscripten_set_main_loop"
 publish build-web wordspine build-web/dist
 echo "web-build: game page in build-web/dist ($((SECONDS - start)) s)"

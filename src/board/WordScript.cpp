@@ -212,12 +212,9 @@ void WordScript::ShowVertical() {
 }
 
 void WordScript::LoadWord() {
-  auto& levels = SavingManager::Instance()->data.levelProggress;
-  int index = GameManager::Instance()->PuzzleIndex();
-  if (index < 0 || index >= static_cast<int>(levels.size())) return;
-  const LevelProggress& record = levels[index];
-  if (record.level != GameManager::Instance()->currentLevel().name) return;
-  for (auto& entry : record.wordData) {
+  const LevelProggress* record = SavingManager::Instance()->ProgressAt(GameManager::Instance()->PuzzleIndex());
+  if (!record || record->level != GameManager::Instance()->currentLevel().name) return;
+  for (auto& entry : record->wordData) {
     if (entry.word == _word) {
       LoadUnlocedLetters(entry.indexes);
       return;
@@ -228,10 +225,9 @@ void WordScript::LoadWord() {
 void WordScript::SaveWord() {
   SavingManager* store = SavingManager::Instance();
   if (!store->saveData) return;
-  auto& levels = store->data.levelProggress;
-  int index = GameManager::Instance()->PuzzleIndex();
-  if (index < 0 || index >= static_cast<int>(levels.size())) return;
-  LevelProggress& record = levels[index];
+  LevelProggress* found = store->ProgressAt(GameManager::Instance()->PuzzleIndex());
+  if (!found) return;
+  LevelProggress& record = *found;
   if (record.level.empty()) {
     record = LevelProggress{};
     record.level = GameManager::Instance()->currentLevel().name;

@@ -19,7 +19,6 @@ Engine::Engine(const EngineConfig& config)
       events_(std::make_unique<EventSystem>()) {
   if (g_engine) throw std::logic_error("only one Engine may run at a time");
   g_engine = this;
-  prefs_ = std::make_unique<Preferences>(storage_);
   analytics_ = std::make_unique<JsonlAnalytics>(storage_);
 }
 
@@ -37,6 +36,11 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_engine != nullptr; }
+
+Preferences& Engine::prefs() {
+  if (!prefs_) prefs_ = std::make_unique<Preferences>(storage_);
+  return *prefs_;
+}
 
 void Engine::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
 

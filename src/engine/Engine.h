@@ -75,7 +75,8 @@ class Engine {
   void Step(float dt);
 
   Input& input() { return input_; }
-  Preferences& prefs() { return *prefs_; }
+  // Read on first use, so that a program that never asks (an authoring tool) never touches it.
+  Preferences& prefs();
   Storage& storage() { return storage_; }
   Resources& resources() { return resources_; }
   Random& random() { return random_; }

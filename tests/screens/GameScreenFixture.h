@@ -31,6 +31,7 @@ class GameScreenTest : public ScreenTest {
     StoredPreferences::SetInt(pref::PuzzleIndex, puzzleIndex);
     engine().RegisterScene(2, [this](engine::Scene& s) {
       s.CreateObject("SavingManager").AddComponent<SavingManager>([this](SavingManager& m) {
+        m.saveData = true;
         m._default.levelProggress = progress;
       });
       gm = &s.CreateObject("GameManager").AddComponent<GameManager>([this](GameManager& g) {

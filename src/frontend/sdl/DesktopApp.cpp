@@ -35,6 +35,14 @@ bool DesktopApp::Open() {
     return false;
   }
   video_ = true;
+  // With no display SDL falls back to drivers that show nothing; only take them when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    error_ = std::string("no screen to show a window on; SDL fell back to its ") + driver + " video driver";
+    return false;
+  }
 
   int w = options_.width, h = options_.height;
   SDL_Rect usable;
