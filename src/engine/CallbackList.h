@@ -1,5 +1,6 @@
-// An ordered multicast list of functions. The list is an immutable vector behind an atomic shared
-// pointer: Add and Remove build a new vector and swap it in with a compare-and-swap loop, so a
+// An ordered multicast list of functions. The list is an immutable vector behind a shared pointer
+// read and replaced atomically: Add and Remove build a new vector and swap it in with a
+// compare-and-swap loop, so a
 // subscription made while the list is being invoked is never lost and never seen half-made.
 // Invoke runs a snapshot, in subscription order; invoking an empty list does nothing.
 #pragma once
@@ -18,43 +19,50 @@ class CallbackList {
 
   Id Add(Fn fn) {
     Id id = next_.fetch_add(1) + 1;
-    auto current = list_.load();
+    auto current = std::atomic_load(&list_);
     for (;;) {
-      auto grown = std::make_shared<Entries>(current ? *current : Entries{});
-      grown->push_back({id, fn});
-      if (list_.compare_exchange_weak(current, grown)) return id;
+      std::shared_ptr<const Entries> grown = Grown(current, {id, fn});
+      if (std::atomic_compare_exchange_weak(&list_, &current, grown)) return id;
     }
   }
 
   void Remove(Id id) {
-    auto current = list_.load();
+    auto current = std::atomic_load(&list_);
     for (;;) {
       auto shrunk = std::make_shared<Entries>();
       if (current)
         for (auto& e : *current)
           if (e.id != id) shrunk->push_back(e);
-      if (list_.compare_exchange_weak(current, shrunk)) return;
+      std::shared_ptr<const Entries> next = shrunk;
+      if (std::atomic_compare_exchange_weak(&list_, &current, next)) return;
     }
   }
 
   // Drops every subscription (a scene that rewires a control it reuses).
-  void Clear() { list_.store(nullptr); }
+  void Clear() { std::atomic_store(&list_, std::shared_ptr<const Entries>{}); }
 
   void Invoke(Args... args) const {
-    auto snapshot = list_.load();
+    auto snapshot = std::atomic_load(&list_);
     if (!snapshot) return;
     for (auto& e : *snapshot) e.fn(args...);
   }
 
   size_t Count() const {
-    auto snapshot = list_.load();
+    auto snapshot = std::atomic_load(&list_);
     return snapshot ? snapshot->size() : 0;
   }
 
  private:
   struct Entry { Id id; Fn fn; };
   using Entries = std::vector<Entry>;
-  std::atomic<std::shared_ptr<const Entries>> list_{};
+  static std::shared_ptr<const Entries> Grown(const std::shared_ptr<const Entries>& from, Entry e) {
+    auto grown = std::make_shared<Entries>(from ? *from : Entries{});
+    grown->push_back(std::move(e));
+    return grown;
+  }
+  // The free atomic functions rather than std::atomic<std::shared_ptr>: the browser build's C++
+  // library lacks the latter.
+  std::shared_ptr<const Entries> list_;
   std::atomic<Id> next_{0};
 };
 

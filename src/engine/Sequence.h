@@ -4,9 +4,25 @@
 // then belongs to that component and ends with its object. Parameters are copied into the
 // coroutine, so pass values or pointers that live as long as the owner.
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+// The browser build's C++ library still has coroutines under std::experimental only.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace engine::coro
+#else
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace engine::coro
+#endif
 
 namespace engine {
 
@@ -15,13 +31,13 @@ class Sequence {
   struct promise_type {
     double resumeAt = 0;
     long waitOrder = 0;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

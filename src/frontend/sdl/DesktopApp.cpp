@@ -115,6 +115,7 @@ int DesktopApp::Run(engine::Engine& engine) {
     scene.Draw(engine);
     SDL_RenderPresent(renderer_);
     pacer.FrameDone(now);
+    { static int frames = 0; static double t0 = now; ++frames; if (now - t0 > 5) { fprintf(stderr, "DBG %d frames in 5 s busy=%d pending=%d\n", frames, (int)Busy(engine, now), engine.scene() ? (int)engine.scene()->HasPendingWork() : -1); frames = 0; t0 = now; } }
   }
   if (!engine.quitting()) engine.Quit();
   return 0;
