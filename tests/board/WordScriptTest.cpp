@@ -60,6 +60,7 @@ TEST_F(RowTest, WrongSequenceTimeline) {
   ASSERT_GE(sounds->played.size(), 2u);
   EXPECT_EQ(sounds->played[sounds->played.size() - 2], "wrong");
   WordScript* row = Row(0);
+  EXPECT_EQ(Cursor(0), -1);  // full and wrong: no cursor until the sequence gives it back
   auto look = [&](int c) { return Tile(0, c)->shownSprite(); };
   At(0.1, [&] { EXPECT_EQ(look(4), &looks::kTileWrong); EXPECT_NE(look(3), &looks::kTileWrong); });
   At(0.2, [&] { EXPECT_EQ(look(3), &looks::kTileWrong); });
