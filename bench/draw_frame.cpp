@@ -154,7 +154,8 @@ void BM_DrawBusyFrame(benchmark::State& state) {
       }
       frame.Draw(engine);
     }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   }
   std::filesystem::remove_all(dir);
 }

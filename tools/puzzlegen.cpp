@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "ScratchFolder.h"
 #include "content/PuzzleGenerator.h"
 #include "engine/Engine.h"
+#include "engine/ScratchFolder.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     return UsageFailure("puzzlegen", e.what());
   }
 
-  ScratchFolder data;
+  engine::ScratchFolder data;
   engine::Engine eng({data.path().string(), WORDSPINE_ASSETS_DIR, o.seed});
   if (!o.dict.empty()) {
     auto text = eng.storage().ReadAll(o.dict);

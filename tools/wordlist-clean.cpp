@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "ScratchFolder.h"
 #include "content/TextFileProcessor.h"
 #include "engine/Engine.h"
+#include "engine/ScratchFolder.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   // scratch data folder lets it reach the file, and replace it atomically in its own folder,
   // while the engine's start-up sees only the scratch folder.
   std::filesystem::path path = std::filesystem::absolute(file);
-  ScratchFolder data;
+  engine::ScratchFolder data;
   std::error_code ec;
   std::filesystem::create_directory_symlink(path.parent_path(), data.path() / "folder", ec);
   if (ec) return std::fprintf(stderr, "wordlist-clean: cannot reach %s: %s\n", path.c_str(), ec.message().c_str()), 1;

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-std::string SavingManager::path() const {
+std::string SavingManager::path() {
   return engine::Engine::Get().storage().persistentDataPath() + "/dataOfLevels.txt";
 }
 

@@ -17,7 +17,8 @@ class SavingManager : public Singleton<SavingManager> {
   void Load();
   void Save();
   void Clear();
-  std::string path() const;
+  // The save file's full path in the running engine's data folder.
+  static std::string path();
   // The record of puzzle `index`, or null when the list holds none there. Valid until the list
   // changes size; readers that show a puzzle treat null as an empty record.
   LevelProggress* ProgressAt(int index);

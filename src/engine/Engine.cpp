@@ -57,6 +57,7 @@ void Engine::ApplySceneChange() {
   auto it = builders_.find(index);
   if (it == builders_.end()) throw std::runtime_error("no scene registered under index " + std::to_string(index));
   scene_ = std::make_unique<Scene>(index);
+  ++sceneLoads_;
   it->second(*scene_);
 }
 

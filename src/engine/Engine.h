@@ -68,6 +68,8 @@ class Engine {
   void LoadScene(int index);
   int pendingScene() const { return pending_; }
   Scene* scene() const { return scene_.get(); }
+  // How many scenes have been built so far: a reload of the same index counts too.
+  long sceneLoads() const { return sceneLoads_; }
   // Ends the game as an application quit does: OnApplicationQuit, then the scene ends.
   void Quit();
   bool quitting() const { return quit_; }
@@ -96,6 +98,7 @@ class Engine {
   long frames_ = 0;
   long waitOrder_ = 0;
   int pending_ = -1;
+  long sceneLoads_ = 0;
   bool quit_ = false;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;

@@ -81,6 +81,7 @@ void GameObject::SetPosition(Vector3 world) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   components_.push_back(std::move(c));
+  lookups_.clear();  // a remembered "none" may now be this one
   scene_.RegisterComponent(ref);
   ref.Awake();
 }

@@ -66,11 +66,18 @@ class GameObject {
   template <class T>
   T& AddComponent() { return AddComponent<T>([](T&) {}); }
 
+  // The first component that is a T. Answers are remembered per type until the next AddComponent:
+  // the ray casts and scene searches ask every frame, and a dynamic_cast per component is slow.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (auto& known : lookups_)
+      if (known.type == type) return static_cast<T*>(known.component);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -101,6 +108,11 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type;
+    void* component;  // a T* for that type, or null
+  };
+  mutable std::vector<Lookup> lookups_;
   std::shared_ptr<Life> life_ = std::make_shared<Life>();
   bool active_ = true;
   bool pendingDestroy_ = false;

@@ -78,7 +78,8 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   EXPECT_EQ(d["prefs"]["FirstTime"], 1);
   EXPECT_EQ(d["puzzleIndex"], 0);
   driver->Wait(1.0);
-  for (auto& row : Dump()["rows"]) EXPECT_EQ(row["revealed"].size(), 0u);  // puzzle 1 starts clean
+  engine::Json rows = Dump()["rows"];  // a copy: a loop over a member of the temporary would read freed memory
+  for (auto& row : rows) EXPECT_EQ(row["revealed"].size(), 0u);  // puzzle 1 starts clean
 }
 
 TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnclaimed) {

@@ -103,6 +103,18 @@ TEST_F(EngineTest, SceneChangeTakesEffectAtTheNextFrameAndEndsEveryComponent) {
   EXPECT_EQ(events.back(), "destroy");
 }
 
+TEST_F(EngineTest, EverySceneBuiltCountsAsALoadTheSameIndexAgainToo) {
+  engine().RegisterScene(0, [](Scene& s) { s.CreateObject("a"); });
+  EXPECT_EQ(engine().sceneLoads(), 0);
+  engine().LoadScene(0);
+  EXPECT_EQ(engine().sceneLoads(), 0);  // counted when built, at the next frame
+  Frames(1);
+  EXPECT_EQ(engine().sceneLoads(), 1);
+  engine().LoadScene(0);
+  Frames(1);
+  EXPECT_EQ(engine().sceneLoads(), 2);
+}
+
 struct Canceller : Component {
   int fired = 0;
   void Start() override {

@@ -27,4 +27,20 @@ TEST_F(EngineTest, AnObjectIsDrawnTurnedByItsParentsButNotMovedByThem) {
   EXPECT_FLOAT_EQ(mark.rotationZ(), 15);
 }
 
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+TEST_F(EngineTest, GetComponentFindsTheFirstMatchEvenOneAddedAfterAnEmptyLookup) {
+  engine().RegisterScene(0, [](Scene&) {});
+  engine().LoadScene(0);
+  Frames(1);
+  GameObject& obj = engine().scene()->CreateObject("obj");
+  EXPECT_EQ(obj.GetComponent<Marker>(), nullptr);
+  SpecialMarker& special = obj.AddComponent<SpecialMarker>();
+  EXPECT_EQ(obj.GetComponent<Marker>(), &special);
+  obj.AddComponent<Marker>();
+  EXPECT_EQ(obj.GetComponent<Marker>(), &special);
+  EXPECT_EQ(obj.GetComponent<SpecialMarker>(), &special);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "core/GameManager.h"
 #include "core/StoredPreferences.h"
 #include "engine/Camera.h"
+#include "engine/ScratchFolder.h"
 #include "engine/Ui.h"
+#include "frontend/headless/Monkey.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
@@ -275,7 +278,7 @@ int HeadlessDriver::RunScript(std::istream& script, std::ostream& out, std::ostr
 int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshotter) {
   std::string dataDir, pack = "levels", script;
   uint64_t seed = 1;
-  int puzzle = -1, scene = 0;
+  int puzzle = -1, scene = 0, monkeyEvents = -1;
   bool puzzleGiven = false;
   try {
     for (int i = 1; i < argc; ++i) {
@@ -294,19 +297,24 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
         scene = v == "kit" ? 3 : ParseInt(v);
       }
       else if (a == "--script") script = value();
+      else if (a == "--monkey") {
+        monkeyEvents = ParseInt(value());
+        if (monkeyEvents < 0) throw ScriptError("--monkey takes a count of events");
+      }
       else throw ScriptError("unknown flag " + a);
     }
-    if (script.empty()) throw ScriptError("--script FILE (or - for standard input) is required");
+    if (script.empty() == (monkeyEvents < 0))
+      throw ScriptError("either --script FILE (or - for standard input) or --monkey N is required");
   } catch (const std::exception& e) {
     std::cerr << "wordspine: " << e.what() << "\n"
               << "usage: wordspine --headless [--data-dir DIR] [--seed N] [--pack FILE] [--puzzle N] [--scene N|kit] "
-                 "--script FILE|-\n";
+                 "--script FILE|- | --monkey N\n";
     return 2;
   }
 
   std::ifstream file;
   std::istream* in = &std::cin;
-  if (script != "-") {
+  if (!script.empty() && script != "-") {
     file.open(script);
     if (!file) {
       std::cerr << "wordspine: cannot read script " << script << "\n";
@@ -315,6 +323,9 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
     in = &file;
   }
   try {
+    // A monkey never plays in the player's own folder unless it is told to.
+    std::optional<engine::ScratchFolder> scratch;
+    if (monkeyEvents >= 0 && dataDir.empty()) dataDir = scratch.emplace().path().string();
     engine::Engine engine(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, seed});
     RegisterWordspineScenes(engine, SceneOptions{pack});
     if (!engine.HasScene(scene)) {
@@ -326,6 +337,17 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
     driver.SetScreenshotter(std::move(screenshotter));
     engine.LoadScene(scene);
     driver.Frames(1);
+    if (monkeyEvents >= 0) {
+      // The report is the output: a million events' worth of developer lines would bury it.
+      engine.logger().SetSink([](const std::string&) {});
+      Monkey monkey(engine, driver, seed);
+      monkey.Run(monkeyEvents);
+      if (!engine.quitting()) engine.Quit();
+      monkey.CheckFiles();  // what quitting wrote must read back too
+      for (auto& failure : monkey.report().failures) std::cerr << "wordspine: invariant failed at " << failure << "\n";
+      std::cout << monkey.SummaryLine() << std::endl;
+      return monkey.report().invariantFailures == 0 ? 0 : 1;
+    }
     int status = driver.RunScript(*in, std::cout, std::cerr);
     if (!engine.quitting()) engine.Quit();  // the end of the script ends the game as quitting does
     return status;

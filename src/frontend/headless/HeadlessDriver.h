@@ -53,5 +53,6 @@ class HeadlessDriver {
   Screenshotter screenshotter_;
 };
 
-// `wordspine --headless ...`: parses the flags, runs the script, returns the exit status.
+// `wordspine --headless ...`: parses the flags, runs the script or the monkey (Monkey.h), returns
+// the exit status.
 int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshotter = {});

@@ -52,8 +52,17 @@ bool DesktopApp::Open() {
     h = std::max(kMinHeight, static_cast<int>(h * shrink));
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Wordspine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_DisplayMode desktop;
+  if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made screen-sized from the start: without a window manager the fullscreen request alone
+    // leaves the window small while SDL draws for the whole screen.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    x = y = 0;
+    w = desktop.w;
+    h = desktop.h;
+  }
+  window_ = SDL_CreateWindow("Wordspine", x, y, w, h, flags);
   if (!window_) {
     error_ = SDL_GetError();
     return false;
@@ -87,7 +96,7 @@ int DesktopApp::Run(engine::Engine& engine) {
   updateGeometry();
 
   double last = Now();
-  bool open = true;
+  bool open = true, repaint = true;
   while (open && !engine.quitting()) {
     pacer.SetTargetFrameRate(engine.targetFrameRate);
     double now = Now();
@@ -101,7 +110,8 @@ int DesktopApp::Run(engine::Engine& engine) {
                                                e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                e.window.event == SDL_WINDOWEVENT_SHOWN)) {
         updateGeometry();
-        lastInput_ = Now();  // redraw at once
+        repaint = true;
+        lastInput_ = Now();  // at once
       }
       if (events.Feed(e)) lastInput_ = Now();
     }
@@ -112,10 +122,11 @@ int DesktopApp::Run(engine::Engine& engine) {
     last = now;
     engine.Step(dt);
     if (engine.quitting()) break;
-    scene.Draw(engine);
-    SDL_RenderPresent(renderer_);
+    // An unchanged picture is not painted again; an exposed or resized window always is.
+    if (repaint) scene.Draw(engine);
+    if (repaint || scene.DrawIfChanged(engine)) SDL_RenderPresent(renderer_);
+    repaint = false;
     pacer.FrameDone(now);
-    { static int frames = 0; static double t0 = now; ++frames; if (now - t0 > 5) { fprintf(stderr, "DBG %d frames in 5 s busy=%d pending=%d\n", frames, (int)Busy(engine, now), engine.scene() ? (int)engine.scene()->HasPendingWork() : -1); frames = 0; t0 = now; } }
   }
   if (!engine.quitting()) engine.Quit();
   return 0;

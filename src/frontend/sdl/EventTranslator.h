@@ -2,8 +2,8 @@
 // a touch screen both become the engine's one pointer (window coordinates converted to canvas
 // units through the letterbox, y up); the mouse events SDL makes up from touches are dropped so a
 // tap never arrives twice; physical keys become KeyPresses (a-z as letters, held repeats dropped)
-// and typed text goes to QueueText. Keeps no pointer to the Input beyond the constructor's
-// argument, which must outlive it. The window loop and tests feed it, main thread only.
+// and typed text goes to QueueText. It holds a reference to the engine's Input, which must outlive
+// it. The window loop feeds it every event, on the main thread.
 #pragma once
 #include <SDL.h>
 

@@ -2,8 +2,8 @@
 // game's clips (ClipSynth); PlayClipAtPoint then starts an independent playback of the clip named
 // by the game, so quick repeats overlap. The position is ignored: the game is flat and plays at
 // the origin. When no device opens the game runs silent and says so once in the log; an unknown
-// clip name is logged once and otherwise ignored. Owned by the Engine (Engine::SetAudio); made and
-// used on the main thread, after SDL has been loaded.
+// clip name is logged once and otherwise ignored. It starts and stops SDL's audio subsystem
+// itself. Owned by the Engine (Engine::SetAudio); made and used on the main thread.
 #pragma once
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -15,6 +15,7 @@ namespace sdlfront {
 // A box on the screen: centre and size in pixels (y down), rotation in degrees counter-clockwise.
 struct Box {
   float cx = 0, cy = 0, width = 0, height = 0, degrees = 0;
+  bool operator==(const Box&) const = default;
 };
 
 SDL_Color ToSdl(engine::Color c);

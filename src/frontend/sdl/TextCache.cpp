@@ -10,6 +10,7 @@ namespace sdlfront {
 namespace {
 constexpr int kMinSize = 6;          // smaller text is not drawn, nor shrunk below
 constexpr float kShrinkStep = 0.92f; // text that does not fit tries again this much smaller
+constexpr float kSqueezedWidth = 0.9f;  // share of its box that wrapped or shrunk text may use
 constexpr long kKeepFrames = 600;    // a run unused this long is dropped
 constexpr long kSweepEvery = 120;
 constexpr size_t kCrowded = 1500;    // with this many runs, those the last frame did not draw go at once
@@ -71,19 +72,21 @@ const TextRun* TextCache::Get(const std::string& text, float pixelSize, bool bol
 TextRun TextCache::Render(const std::string& text, int size, bool bold, engine::TextAlign align, int maxWidth,
                           int maxHeight) {
   const bool canWrap = text.find(' ') != std::string::npos;
+  int width = maxWidth;  // narrowed once the text turns out too wide, so squeezed text keeps off the edges
   for (;;) {
     TTF_Font* font = Font(bold, size);
     if (!font) return {};
     int w = 0, h = 0;
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
     bool last = StepDown(size) < kMinSize;
-    if (maxWidth <= 0 || w <= maxWidth || (last && !canWrap))
+    if (maxWidth <= 0 || w <= width || (last && !canWrap))
       return FromSurface(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite), font, false);
+    width = std::min(width, static_cast<int>(maxWidth * kSqueezedWidth));
     if (canWrap) {
       TTF_SetFontWrappedAlign(font, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                     : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                         : TTF_WRAPPED_ALIGN_CENTER);
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, static_cast<Uint32>(maxWidth));
+      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, static_cast<Uint32>(width));
       if (s && (maxHeight <= 0 || s->h <= maxHeight || last)) return FromSurface(s, font, true);
       SDL_FreeSurface(s);
     }

@@ -36,7 +36,9 @@ const Color kBackground = Color::Hex(0x243B55);
 
 // Whether a pixel shows a colour, to within a few steps per channel.
 inline bool Shows(SDL_Color p, Color c, int tolerance = 4) {
-  auto near = [tolerance](Uint8 v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255 + 0.5f)) <= tolerance; };
+  auto near = [tolerance](Uint8 v, float f) {
+    return std::abs(static_cast<int>(v) - static_cast<int>(f * 255 + 0.5f)) <= tolerance;
+  };
   return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b);
 }
 

@@ -188,7 +188,8 @@ TEST_F(SceneRendererTest, WorldLettersScaleWithTheirTileAndTheCamera) {
   const Rect around{540 - 288, 960 - 288, 576, 576};
   auto inkRows = [&] {
     int rows = 0;
-    for (float y = around.y; y < around.y + around.height; y += 2) rows += CountShowing({around.x, y, around.width, 2}, demo::kInk) > 0;
+    for (float y = around.y; y < around.y + around.height; y += 2)
+      rows += CountShowing({around.x, y, around.width, 2}, demo::kInk) > 0;
     return rows;
   };
   Draw();

@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "engine/ScratchFolder.h"
 
 #include <stdlib.h>
 
@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wordspine-tool-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "wordspine-scratch-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back(0);
   if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot create a temporary folder in " + pattern);
@@ -18,3 +20,5 @@ ScratchFolder::~ScratchFolder() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }
+
+}  // namespace engine
