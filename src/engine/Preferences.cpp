@@ -29,14 +29,14 @@ void Preferences::Load() {
   }
 }
 
-void Preferences::Persist() const {
+void Preferences::Persist() {
   Json json = Json::object();
   for (auto& [key, v] : values_) {
     if (std::holds_alternative<int>(v)) json[key] = std::get<int>(v);
     else json[key] = static_cast<double>(std::get<float>(v));
   }
   // Floats are written with a decimal point so that they read back as floats.
-  storage_.WriteAllAtomic(path(), DumpCompact(json));
+  persisted_ = storage_.WriteAllAtomic(path(), DumpCompact(json));
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -51,12 +51,18 @@ float Preferences::GetFloat(const std::string& key, float defaultValue) const {
   return std::get<float>(it->second);
 }
 
+// Writing the value the file already holds would only cost a flush (the game does so several
+// times while it starts), so that write is skipped; after a failed write every write goes out.
 void Preferences::SetInt(const std::string& key, int value) {
+  auto it = values_.find(key);
+  if (persisted_ && it != values_.end() && it->second == std::variant<int, float>(value)) return;
   values_[key] = value;
   Persist();
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+  auto it = values_.find(key);
+  if (persisted_ && it != values_.end() && it->second == std::variant<int, float>(value)) return;
   values_[key] = value;
   Persist();
 }

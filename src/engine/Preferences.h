@@ -1,6 +1,6 @@
-// Integer and float values by text key, each read with a default. Every write is persisted at once
-// (atomic replace of "prefs.json" in the data folder); nothing is cached by callers. A damaged file
-// behaves as an empty store and is kept aside as "prefs.json.damaged".
+// Integer and float values by text key, each read with a default. Every write that changes a value
+// is persisted at once (atomic replace of "prefs.json" in the data folder); nothing is cached by
+// callers. A damaged file behaves as an empty store and is kept aside as "prefs.json.damaged".
 #pragma once
 #include <map>
 #include <string>
@@ -22,9 +22,10 @@ class Preferences {
 
  private:
   void Load();
-  void Persist() const;
+  void Persist();
   const Storage& storage_;
   std::map<std::string, std::variant<int, float>> values_;
+  bool persisted_ = true;  // the file holds values_
 };
 
 }  // namespace engine

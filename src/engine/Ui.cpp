@@ -34,6 +34,17 @@ ParentFrame FrameOf(const GameObject& obj) {
 }
 
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-9f ? 0 : a / b; }
+
+// The rectangle of rt laid out in its parent's frame f, with s its object's lossy scale.
+Rect RectIn(const RectTransform& rt, const ParentFrame& f, Vector3 s) {
+  float pw = SafeDiv(f.rect.width, f.scale.x), ph = SafeDiv(f.rect.height, f.scale.y);
+  float ax0 = rt.anchorMin.x * pw, ax1 = rt.anchorMax.x * pw, ay0 = rt.anchorMin.y * ph, ay1 = rt.anchorMax.y * ph;
+  float w = (ax1 - ax0) + rt.sizeDelta.x, h = (ay1 - ay0) + rt.sizeDelta.y;
+  float px = ax0 + (ax1 - ax0) * rt.pivot.x + rt.anchoredPosition.x;
+  float py = ay0 + (ay1 - ay0) * rt.pivot.y + rt.anchoredPosition.y;
+  float cx = f.rect.x + px * f.scale.x, cy = f.rect.y + py * f.scale.y;
+  return {cx - w * s.x * rt.pivot.x, cy - h * s.y * rt.pivot.y, w * s.x, h * s.y};
+}
 }  // namespace
 
 Vector2 RectTransform::rectSize() const {
@@ -42,17 +53,7 @@ Vector2 RectTransform::rectSize() const {
   return {(anchorMax.x - anchorMin.x) * pw + sizeDelta.x, (anchorMax.y - anchorMin.y) * ph + sizeDelta.y};
 }
 
-Rect RectTransform::worldRect() const {
-  ParentFrame f = FrameOf(gameObject());
-  float pw = SafeDiv(f.rect.width, f.scale.x), ph = SafeDiv(f.rect.height, f.scale.y);
-  float ax0 = anchorMin.x * pw, ax1 = anchorMax.x * pw, ay0 = anchorMin.y * ph, ay1 = anchorMax.y * ph;
-  float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
-  float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
-  float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-  Vector3 s = gameObject().lossyScale();
-  float cx = f.rect.x + px * f.scale.x, cy = f.rect.y + py * f.scale.y;
-  return {cx - w * s.x * pivot.x, cy - h * s.y * pivot.y, w * s.x, h * s.y};
-}
+Rect RectTransform::worldRect() const { return RectIn(*this, FrameOf(gameObject()), gameObject().lossyScale()); }
 
 void Button::OnPointerClick() {
   if (interactable && gameObject().activeInHierarchy()) onClick.Invoke();
@@ -121,36 +122,43 @@ void Visit(GameObject& obj, const std::function<void(GameObject&)>& visit) {
   for (auto* child : obj.children()) Visit(*child, visit);
 }
 
-bool ClippedAway(GameObject& obj, Vector2 point) {
-  for (GameObject* p = obj.parent(); p; p = p->parent())
-    if (p->GetComponent<ScrollRect>())
-      if (auto* rt = p->GetComponent<RectTransform>(); rt && !rt->worldRect().Contains(point)) return true;
-  return false;
-}
-}  // namespace
-
-void EventSystem::ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit) {
+std::vector<GameObject*> CanvasesInDrawOrder(Scene& scene) {
   std::vector<GameObject*> canvases;
   for (auto* root : scene.roots())
     if (root->GetComponent<Canvas>()) canvases.push_back(root);
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
   });
-  for (auto* c : canvases) Visit(*c, visit);
+  return canvases;
+}
+
+// Visit in draw order, with each rectangle laid out once from its parent's (the ray cast runs
+// every frame, and worldRect alone would redo every ancestor for every element). `clipped`: an
+// ancestor scroll view does not contain the point.
+void Cast(GameObject& obj, const ParentFrame& frame, bool clipped, Vector2 point, std::vector<EventSystem::Hit>& hits) {
+  if (!obj.activeSelf() || obj.destroyed()) return;
+  ParentFrame inner;
+  if (auto* rt = obj.GetComponent<RectTransform>()) {
+    Vector3 scale = obj.lossyScale();
+    inner = {RectIn(*rt, frame, scale), scale};
+    auto* img = obj.GetComponent<Image>();
+    auto* txt = obj.GetComponent<Text>();
+    bool target = (img && img->enabled && img->raycastTarget) || (txt && txt->enabled && txt->raycastTarget);
+    if (target && !clipped && inner.rect.Contains(point)) hits.push_back({&obj, obj.layer});
+    if (!clipped && obj.GetComponent<ScrollRect>() && !inner.rect.Contains(point)) clipped = true;
+  }
+  for (auto* child : obj.children()) Cast(*child, inner, clipped, point, hits);
+}
+}  // namespace
+
+void EventSystem::ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit) {
+  for (auto* c : CanvasesInDrawOrder(scene)) Visit(*c, visit);
 }
 
 std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 point) const {
   std::vector<Hit> hits;
   if (!Engine::Exists() || !Engine::Get().scene()) return hits;
-  ForEachInDrawOrder(*Engine::Get().scene(), [&](GameObject& obj) {
-    auto* img = obj.GetComponent<Image>();
-    auto* txt = obj.GetComponent<Text>();
-    bool target = (img && img->enabled && img->raycastTarget) || (txt && txt->enabled && txt->raycastTarget);
-    if (!target) return;
-    if (!obj.GetComponent<RectTransform>()->worldRect().Contains(point)) return;
-    if (ClippedAway(obj, point)) return;
-    hits.push_back({&obj, obj.layer});
-  });
+  for (auto* c : CanvasesInDrawOrder(*Engine::Get().scene())) Cast(*c, ParentFrame{}, false, point, hits);
   std::reverse(hits.begin(), hits.end());
   return hits;
 }

@@ -200,6 +200,21 @@ TEST_F(EngineTest, PreferencesPersistEveryWriteAndSurviveADamagedFile) {
   EXPECT_TRUE(std::filesystem::exists(dataDir + "/prefs.json.damaged"));
 }
 
+TEST_F(EngineTest, WritingTheValueAPreferenceAlreadyHoldsLeavesTheFileAlone) {
+  engine().prefs().SetInt("Coin", 7);
+  engine().prefs().SetFloat("GiftProgress", 0.2f);
+  std::string file = dataDir + "/prefs.json";
+  std::filesystem::remove(file);
+  engine().prefs().SetInt("Coin", 7);
+  engine().prefs().SetFloat("GiftProgress", 0.2f);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  engine().prefs().SetFloat("Coin", 7);  // another type is another value
+  EXPECT_TRUE(std::filesystem::exists(file));
+  Relaunch();
+  EXPECT_FLOAT_EQ(engine().prefs().GetFloat("Coin", 0), 7);
+  EXPECT_FLOAT_EQ(engine().prefs().GetFloat("GiftProgress", 0), 0.2f);
+}
+
 TEST_F(EngineTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
   Storage& s = engine().storage();
   std::string path = dataDir + "/sub/file.txt";
