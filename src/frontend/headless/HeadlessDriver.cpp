@@ -208,13 +208,12 @@ Json HeadlessDriver::Dump() const {
       auto* button = obj.GetComponent<engine::Button>();
       auto* toggle = obj.GetComponent<engine::Toggle>();
       auto* image = obj.GetComponent<engine::Image>();
-      bool filled = image && image->fillAmount < 1;
-      if (!text && !button && !toggle && !filled) return;
+      if (!text && !button && !toggle && !image) return;
       Json entry{{"name", PathOf(obj)}};
       if (text) entry["text"] = text->text;
       if (button) entry["interactable"] = button->interactable;
       if (toggle) entry["on"] = toggle->isOn();
-      if (image && (filled || obj.name.find("Bar") != std::string::npos)) entry["fill"] = image->fillAmount;
+      if (image) entry["fill"] = std::round(static_cast<double>(image->fillAmount) * 1000) / 1000;
       ui.push_back(entry);
     });
   d["ui"] = ui;
@@ -327,6 +326,8 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
     std::optional<engine::ScratchFolder> scratch;
     if (monkeyEvents >= 0 && dataDir.empty()) dataDir = scratch.emplace().path().string();
     engine::Engine engine(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, seed});
+    // The monkey's report is its output: a million events of developer lines would bury it.
+    if (monkeyEvents >= 0) engine.logger().SetSink([](const std::string&) {});
     RegisterWordspineScenes(engine, SceneOptions{pack});
     if (!engine.HasScene(scene)) {
       std::cerr << "wordspine: no scene " << scene << "\n";
@@ -338,8 +339,6 @@ int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshott
     engine.LoadScene(scene);
     driver.Frames(1);
     if (monkeyEvents >= 0) {
-      // The report is the output: a million events' worth of developer lines would bury it.
-      engine.logger().SetSink([](const std::string&) {});
       Monkey monkey(engine, driver, seed);
       monkey.Run(monkeyEvents);
       if (!engine.quitting()) engine.Quit();
