@@ -1,4 +1,4 @@
-.PHONY: play test build clean
+.PHONY: play test build clean web serve
 play:
 	scripts/wordspine.sh play
 test:
@@ -7,3 +7,7 @@ build:
 	scripts/wordspine.sh build
 clean:
 	rm -rf build
+web:
+	scripts/web-build.sh game
+serve: web
+	scripts/web-serve.sh

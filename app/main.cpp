@@ -1,4 +1,5 @@
-// wordspine: the desktop game, or with --headless the scripted driver.
+// wordspine: the desktop game, or with --headless the scripted driver; built for the browser, the
+// game page (no flags there).
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -11,10 +12,19 @@
 #include "frontend/sdl/DesktopOptions.h"
 #include "frontend/sdl/Screenshot.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/Json.h"
+#endif
 
 namespace {
 
-#ifdef WORDSPINE_HAVE_SDL
+#if defined(WORDSPINE_HAVE_SDL) && !defined(__EMSCRIPTEN__)
 // Screenshots from scripts are drawn at the canvas's own size: one pixel per layout unit.
 constexpr int kShotWidth = 1080, kShotHeight = 1920;
 
@@ -50,9 +60,76 @@ int RunDesktop(int argc, char** argv) {
 }
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The page keeps running after main returns, on the browser's animation frames: what it runs is
+// made once and never destroyed. Saves go to WORDSPINE_DATA_DIR, set by web/persist.js.
+struct Page {
+  sdlfront::DesktopApp app{sdlfront::DesktopOptions{}};
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<HeadlessDriver> driver;  // reads the state and points for the probe
+  std::string answer;                      // the probe's last answer, which JavaScript copies
+};
+Page* page = nullptr;
+
+int RunPage() {
+  page = new Page;
+  if (!page->app.Open()) {
+    std::cerr << "wordspine: the page cannot draw (" << page->app.error() << ")\n";
+    return 1;
+  }
+  page->engine = std::make_unique<engine::Engine>(engine::EngineConfig{"", WORDSPINE_ASSETS_DIR, std::random_device{}()});
+  RegisterWordspineScenes(*page->engine, SceneOptions{});
+  page->engine->LoadScene(0);
+  page->driver = std::make_unique<HeadlessDriver>(*page->engine);
+  return page->app.Run(*page->engine);
+}
+#endif
+
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page's test hook, called through Module.wordspineProbe (web/probe.js). "state" answers the
+// headless driver's Dump() with "view", the canvas's area in CSS pixels of the page; "button
+// NAME|PATH" and "tile ROW COLUMN" answer {"x", "y"}, where to tap it in CSS pixels of the page.
+// The answer stays valid until the next call. A query that cannot be answered gets {"error"}; an
+// unknown name or tile throws (see probe.js).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
+  std::istringstream in(query);
+  std::string what;
+  in >> what;
+  engine::Json answer;
+  auto at = [&](engine::Vector2 canvas) {
+    SDL_FPoint p = page->app.WindowPoint(canvas);
+    answer = engine::Json{{"x", p.x}, {"y", p.y}};
+  };
+  if (!page || !page->driver) {
+    answer = engine::Json{{"error", "the game is not running"}};
+  } else if (what == "state") {
+    answer = page->driver->Dump();
+    SDL_FRect view = page->app.WindowCanvas();
+    answer["view"] = engine::Json{{"x", view.x}, {"y", view.y}, {"width", view.w}, {"height", view.h}};
+  } else if (what == "button") {
+    std::string name;
+    in >> name;
+    at(page->driver->ButtonPoint(name));
+  } else if (what == "tile") {
+    int row = -1, column = -1;
+    in >> row >> column;
+    at(page->driver->TileScreenPoint(row, column));
+  } else {
+    answer = engine::Json{{"error", "unknown query '" + what + "'"}};
+  }
+  page->answer = engine::DumpCompact(answer);
+  return page->answer.c_str();
+}
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  (void)argc;
+  (void)argv;
+  return RunPage();
+#else
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) {
 #ifdef WORDSPINE_HAVE_SDL
@@ -74,5 +151,6 @@ int main(int argc, char** argv) {
   std::cerr << "wordspine: the desktop front end is not part of this build; "
                "run `wordspine --headless --script FILE` to play without a window\n";
   return 1;
+#endif
 #endif
 }

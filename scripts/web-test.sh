@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/web-build.sh empty
+scripts/web-build.sh game
 (cd web && npm ci --no-audit --no-fund)
 cd web
 exec node --test tests/

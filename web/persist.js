@@ -9,43 +9,92 @@
 //       EM_ASM(Module.wordspineSync());
 //     It returns a Promise that resolves once everything written before the call is stored.
 //   - Module.wordspineSettled() resolves once no store is waiting or running (the tests use it).
-// Stores are coalesced: writes made in one frame go to IndexedDB together, one store at a time.
-// Leaving the page or hiding the tab stores too, since a phone may end a background tab.
+// Stores are coalesced: writes made in one frame go to IndexedDB together. Leaving the page or
+// hiding the tab stores at once, since a phone may end a background tab and a page being left
+// runs no more timers.
 (function () {
   var dataDir = '/data';
-  var loaded = false;   // storing before the load has finished would erase the saves
-  var running = false;  // an FS.syncfs is writing to IndexedDB
-  var timer = 0;        // a store is scheduled for the next turn of the event loop
-  var dirty = false;    // something changed since the running store took its snapshot
-  var waiting = [];     // resolvers of wordspineSync() calls not yet covered by a store
-  var settled = [];     // resolvers of wordspineSettled()
+  var loaded = false;  // storing before the load has finished would erase the saves
+  var timer = 0;       // a store is scheduled for the next turn of the event loop
+  var running = 0;     // stores whose transaction has not ended yet
+  var stored = {};     // path -> modification time of the version in IndexedDB
+  var waiting = [];    // resolvers of wordspineSync() calls not yet covered by a store
+  var settled = [];    // resolvers of wordspineSettled()
 
   function inData(path) {
     return path === dataDir || String(path).indexOf(dataDir + '/') === 0;
   }
 
   function schedule() {
-    dirty = true;
-    if (loaded && !running && !timer) timer = setTimeout(store, 0);
+    if (loaded && !timer) timer = setTimeout(store, 0);
   }
 
+  function localSet() {
+    var set = null;
+    IDBFS.getLocalSet(FS.lookupPath(dataDir).node.mount, function (err, local) {
+      if (err) console.warn('wordspine: the data folder could not be read', err);
+      else set = local.entries;
+    });
+    return set;
+  }
+
+  function ended(covered, err) {
+    running--;
+    if (err) console.warn('wordspine: saved data could not be stored', err);
+    covered.forEach(function (resolve) { resolve(); });
+    if (!running && !timer) settled.splice(0).forEach(function (resolve) { resolve(); });
+  }
+
+  // Puts what changed since the last store and drops what was removed, in one transaction whose
+  // requests are all made before this returns: a store started as the page is left still reaches
+  // the database.
   function store() {
+    if (timer) clearTimeout(timer);
     timer = 0;
-    dirty = false;
-    running = true;
     var covered = waiting;
     waiting = [];
-    FS.syncfs(false, function (err) {
-      running = false;
-      if (err) console.warn('wordspine: saved data could not be stored', err);
-      covered.forEach(function (resolve) { resolve(); });
-      if (dirty) timer = setTimeout(store, 0);
-      else settled.splice(0).forEach(function (resolve) { resolve(); });
-    });
+    var local = loaded && localSet();
+    var changed = local ? Object.keys(local).filter(function (path) {
+      return stored[path] !== local[path].timestamp.getTime();
+    }).sort() : [];  // folders before the files in them
+    var gone = local ? Object.keys(stored).filter(function (path) { return !local[path]; }) : [];
+    if (!changed.length && !gone.length) {
+      running++;
+      ended(covered, null);
+      return;
+    }
+    var transaction;
+    try {
+      transaction = IDBFS.dbs[dataDir].transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      changed.forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (err, entry) {
+          if (err) throw err;
+          files.put(entry, path);
+          stored[path] = entry.timestamp.getTime();
+        });
+      });
+      gone.forEach(function (path) {
+        files.delete(path);
+        delete stored[path];
+      });
+    } catch (err) {
+      running++;
+      ended(covered, err);
+      return;
+    }
+    running++;
+    transaction.oncomplete = function () { ended(covered, null); };
+    transaction.onabort = function () {
+      changed.forEach(function (path) { delete stored[path]; });  // tried again at the next store
+      ended(covered, transaction.error);
+    };
+    if (transaction.commit) transaction.commit();  // no more requests: commit without a round trip
   }
 
   Module.wordspineSync = function () {
     return new Promise(function (resolve) {
+      if (!loaded) return resolve();  // nothing was written, or there is nowhere to store it
       waiting.push(resolve);
       schedule();
     });
@@ -79,17 +128,17 @@
     FS.syncfs(true, function (err) {
       if (err) {
         console.warn('wordspine: saved data could not be loaded; playing without saves', err);
-        waiting.splice(0).forEach(function (resolve) { resolve(); });
       } else {
+        var local = localSet() || {};
+        Object.keys(local).forEach(function (path) { stored[path] = local[path].timestamp.getTime(); });
         loaded = true;
-        if (dirty) schedule();
       }
       removeRunDependency('wordspine-data');
     });
   });
 
-  window.addEventListener('pagehide', schedule);
+  window.addEventListener('pagehide', store);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') schedule();
+    if (document.visibilityState === 'hidden') store();
   });
 })();

@@ -244,6 +244,7 @@ void WordScript::SaveWord() {
 }
 
 engine::Sequence WordScript::WrongSequance() {
+  ++_runningSequences;
   _animated = true;
   AuidoManager::Instance()->OnWrong();
   co_await engine::Wait{0.1f};
@@ -266,12 +267,13 @@ engine::Sequence WordScript::WrongSequance() {
   SaveWord();
   co_await engine::Wait{0.2f};
   if (!wordTiles.empty()) SelectTile(wordTiles[0]);
-  _animated = false;
+  _animated = --_runningSequences > 0;
 }
 
 engine::Sequence WordScript::CorrectSequance() {
   OnWordCorrect.Invoke(this);
   InputManager::Instance()->OnWordSubmit();
+  ++_runningSequences;
   _animated = true;
   AuidoManager::Instance()->OnSubmitPressed();
   co_await engine::Wait{0.1f};
@@ -280,5 +282,5 @@ engine::Sequence WordScript::CorrectSequance() {
     co_await engine::Wait{0.05f};
   }
   co_await engine::Wait{0.2f};
-  _animated = false;
+  _animated = --_runningSequences > 0;
 }

@@ -75,4 +75,7 @@ class WordScript : public engine::Component {
   void RecordReveal(TileScript* tile);
   engine::Sequence WrongSequance();
   engine::Sequence CorrectSequance();
+  // Feedback sequences of this row still running: a letter landing on a row that is being judged
+  // can start a second one, and typing must stay off until the last of them ends.
+  int _runningSequences = 0;
 };

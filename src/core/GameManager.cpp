@@ -37,7 +37,8 @@ int GameManager::CalculateLevel() const {
 void GameManager::StartGame() {
   auto& analytics = engine::Engine::Get().analytics();
   int index = PuzzleIndex();
-  analytics.GameStarted(std::to_string(StoredPreferences::GetInt(pref::FirstTime) != 0 ? index + 1 : 0));
+  // Widened: a damaged preferences file may hold the largest int.
+  analytics.GameStarted(std::to_string(StoredPreferences::GetInt(pref::FirstTime) != 0 ? index + 1LL : 0LL));
   engine::Log(std::to_string(index));
   analytics.GameStarted(std::to_string(index));
 }

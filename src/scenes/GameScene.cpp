@@ -228,11 +228,13 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
 }
 
 void BuildGameScene(Scene& scene, const LevelData& pack) {
-  BuildBoard(scene, true, pack.levelContainers.size());
+  // Created first so that it starts first: it settles PuzzleIndex on a playable puzzle before the
+  // in-game screen titles and reports it.
   scene.CreateObject("LevelBuilder").AddComponent<LevelBuilder>([&](LevelBuilder& b) {
     b.levelDatas = pack;
     b.wordTemplate = RowTemplate();
     b._spaceing = tuning::kColumnSpacing;
     b._spaceingY = tuning::kRowSpacing;
   });
+  BuildBoard(scene, true, pack.levelContainers.size());
 }

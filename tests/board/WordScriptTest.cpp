@@ -84,6 +84,21 @@ TEST_F(RowTest, WrongSequenceTimeline) {
   EXPECT_EQ(Cursor(0), 1);
 }
 
+TEST_F(RowTest, ALetterLandingOnAFullWrongRowKeepsTypingOffUntilBothJudgementsEnd) {
+  Open();
+  Row(0)->UnlockLetter("u");  // a letter is on its way to tile 2
+  driver->Type("hxxs");
+  PressAndMark("x");  // full and wrong: the first wrong sequence runs until 1.25 s
+  At(0.45, [&] { Tile(0, 2)->SetCorrect(); });  // it lands: still full and wrong, judged again until 1.7 s
+  At(1.42, [&] {
+    EXPECT_TRUE(Row(0)->_animated);
+    driver->Key("z");  // ignored: a letter typed now would be dropped from the row's filled tiles
+  });
+  At(1.8, [&] { EXPECT_EQ(Shown(0), "h.us."); });
+  driver->Type("oe");
+  EXPECT_TRUE(Row(0)->IsSolved());
+}
+
 TEST_F(RowTest, CorrectSequenceTimelineAndTypingIgnoredMeanwhile) {
   Open();
   int notified = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "core/SavingManager.h"
 #include "core/SceneLoader.h"
@@ -252,6 +255,25 @@ TEST_F(EngineTest, EveryPreferenceKeyReadsItsDefaultFromAnEmptyStore) {
   for (const char* k : {pref::PuzzleIndex, pref::LevelIndex, pref::FirstTime, pref::FirsWord, pref::UnlockLetter,
                         pref::UnlockRandomLetters, pref::ShowKeyboard, pref::UnlockWord})
     EXPECT_EQ(StoredPreferences::GetInt(k), 0) << k;
+}
+
+using FarIndexTest = GameTest;
+
+// After continuing past the last puzzle (or from a damaged preferences file) the stored index
+// lies beyond the pack: the builder settles it on a playable puzzle before the in-game screen
+// titles the puzzle and reports its start, and the largest int does not overflow on the way.
+TEST_F(FarIndexTest, AnIndexBeyondThePackIsSettledBeforeTheScreenTitlesAndReportsIt) {
+  StoredPreferences::SetInt(pref::FirstTime, 1);
+  for (int far : {7, std::numeric_limits<int>::max()}) {
+    analytics->reports.clear();
+    Open(far);
+    EXPECT_EQ(StoredPreferences::GetInt(pref::PuzzleIndex), 0) << far;
+    EXPECT_EQ(engine().scene()->Find("Title")->GetComponent<engine::Text>()->text, "PUZZLE 1") << far;
+    std::vector<std::string> started;
+    for (auto& r : analytics->reports)
+      if (r.kind == "start") started.push_back(r.level);
+    EXPECT_EQ(started, (std::vector<std::string>{"1", "0"})) << far;
+  }
 }
 
 }  // namespace

@@ -51,13 +51,15 @@ async function start(folder) {
 }
 
 // A new phone context and page; page errors, console errors and failed requests are collected
-// in `errors`, console lines in `messages`. firstFrame() resolves with the page's time to its
-// first drawn frame (ms since navigation started) and fails at the first error instead of waiting.
+// in `errors`, console lines in `messages` and console warnings in `warnings` too. firstFrame()
+// resolves with the page's time to its first drawn frame (ms since navigation started) and fails
+// at the first error instead of waiting.
 async function phonePage(browser, options = {}) {
   const context = await browser.newContext({ ...PHONE, ...options });
   const page = await context.newPage();
   const errors = [];
   const messages = [];
+  const warnings = [];
   let failed;
   const failure = new Promise((resolve, reject) => { failed = reject; });
   failure.catch(() => {});
@@ -68,6 +70,7 @@ async function phonePage(browser, options = {}) {
   page.on('pageerror', (err) => fail(`page error: ${err.message}`));
   page.on('console', (msg) => {
     messages.push(msg.text());
+    if (msg.type() === 'warning') warnings.push(msg.text());
     if (msg.type() === 'error') fail(`console error: ${msg.text()}`);
   });
   page.on('requestfailed', (req) => fail(`request failed: ${req.url()}`));
@@ -79,7 +82,7 @@ async function phonePage(browser, options = {}) {
     frame.catch(() => {});  // when an error wins the race, the wait ends with the page
     return (await Promise.race([frame, failure])).jsonValue();
   }
-  return { context, page, errors, messages, firstFrame };
+  return { context, page, errors, messages, warnings, firstFrame };
 }
 
 async function screenshot(page, name) {

@@ -1,5 +1,5 @@
 // The empty page in a phone-sized headless chromium: the shell, the SDL canvas and the data folder
-// that the game page will rely on. Build it first: scripts/web-build.sh empty.
+// that the game page relies on. Build it first: scripts/web-build.sh empty.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');

@@ -66,8 +66,8 @@ void Monkey::Act() {
   engine::Scene* scene = engine_.scene();
   auto* words = scene ? scene->FindObjectOfType<WordManager>() : nullptr;
   try {
-    if (take(w.letter)) TypeLetter(true);
-    else if (take(w.backspace)) TypeLetter(false);
+    if (take(w.letter)) PressKey(false);
+    else if (take(w.backspace)) PressKey(true);
     else if (take(w.physicalKey)) PressPhysicalKey();
     else if (take(w.tile)) words && !words->_words.empty() ? TapTile(*words) : driver_.Tap(AnyPoint());
     else if (take(w.control)) TapControl();
@@ -86,13 +86,13 @@ void Monkey::Act() {
 
 engine::Vector2 Monkey::AnyPoint() { return {Between(0, engine::kCanvasWidth), Between(0, engine::kCanvasHeight)}; }
 
-void Monkey::TypeLetter(bool letter) {
+void Monkey::PressKey(bool backspace) {
   auto* keyboard = engine_.scene() ? engine_.scene()->FindObjectOfType<KeyboardManger>() : nullptr;
   if (!keyboard) {
     TapControl();
     return;
   }
-  if (!letter) {
+  if (backspace) {
     driver_.Key("backspace");
   } else {
     // Often the letter the row wants, as a player who has guessed the word types it.

@@ -46,7 +46,8 @@ class Monkey {
 
  private:
   void Act();
-  void TypeLetter(bool onScreen);
+  // An on-screen key: a letter (often the one the selected row wants) or backspace.
+  void PressKey(bool backspace);
   void TapTile(WordManager& words);
   void TapControl();
   void PressPhysicalKey();
