@@ -14,18 +14,18 @@ void Display::Select() {
 
 void Display::Deselect() { background->gameObject().localScale = engine::Vector3::One(); }
 
-int LevelDisplay::BlockStart(int level) {
-  int q = level / 5;
+long long LevelDisplay::BlockStart(long long level) {
+  long long q = level / 5;
   if (level % 5 != 0) return 5 * q;
   return q > 1 ? 5 * (q - 1) : 0;
 }
 
-void LevelDisplay::SetUp(int level) {
+void LevelDisplay::SetUp(long long level) {
   bonus->SetActive(false);
-  int b = BlockStart(level);
+  long long b = BlockStart(level);
   for (size_t j = 1; j <= displays.size(); ++j) {
     Display& entry = displays[j - 1];
-    int n = b + static_cast<int>(j);
+    long long n = b + static_cast<long long>(j);
     entry.Deselect();
     entry.text->text = std::to_string(n);
     if (n < level) entry.Complited();

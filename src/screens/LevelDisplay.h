@@ -33,13 +33,15 @@ class LevelDisplay : public engine::Component {
   engine::GameObject* bonus = nullptr;
   engine::GameObject* Boss = nullptr;
 
-  void OnLevelLoaded(int levelNumber) { SetUp(levelNumber); }
+  // Puzzle numbers are 64-bit here: a damaged stored index may be the largest int, and the strip
+  // counts a few past it.
+  void OnLevelLoaded(long long levelNumber) { SetUp(levelNumber); }
   // Lays the strip out for the 1-based puzzle number `level`.
-  void SetUp(int level);
-  static bool IsBonus(int level) { return (level + 2) % 10 == 0; }
-  static bool IsBoss(int level) { return level % 5 == 0; }
+  void SetUp(long long level);
+  static bool IsBonus(long long level) { return (level + 2) % 10 == 0; }
+  static bool IsBoss(long long level) { return level % 5 == 0; }
 
  private:
   // The number before the block's first: 0 for 1..5, 5 for 6..10, 0 for 0.
-  static int BlockStart(int level);
+  static long long BlockStart(long long level);
 };

@@ -28,8 +28,10 @@ void UiManager::OnGameStart() {
   GameManager* gm = GameManager::Instance();
   ChangePanel(inGamePanel);
   gm->StartGame();
-  _levelText->text = "PUZZLE " + std::to_string(gm->PuzzleIndex() + 1);
-  if (_levelDisplay) _levelDisplay->OnLevelLoaded(gm->PuzzleIndex() + 1);
+  // Widened: a damaged stored index may be the largest int.
+  long long number = static_cast<long long>(gm->PuzzleIndex()) + 1;
+  _levelText->text = "PUZZLE " + std::to_string(number);
+  if (_levelDisplay) _levelDisplay->OnLevelLoaded(number);
 
   _unlockLetter->SetUp(pref::UnlockLetter, kUnlockLetterPrice);
   _unlockRandomLetters->SetUp(pref::UnlockRandomLetters, kUnlockRandomLettersPrice);

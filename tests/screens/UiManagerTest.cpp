@@ -17,7 +17,9 @@ LevelProggress Claimed(float percent) {
 }
 
 TEST_F(UiManagerTest, StartShowsTheTitleAndWritesThePrices) {
-  for (auto [index, title] : std::vector<std::pair<int, std::string>>{{0, "PUZZLE 1"}, {9, "PUZZLE 10"}}) {
+  // The largest int is what a damaged preferences file can hold: it must not wrap round.
+  for (auto [index, title] : std::vector<std::pair<int, std::string>>{
+           {2147483647, "PUZZLE 2147483648"}, {0, "PUZZLE 1"}, {9, "PUZZLE 10"}}) {
     StoredPreferences::SetInt(pref::UnlockRandomLetters, 9);
     Open(index);
     EXPECT_EQ(Text("Title"), title);
