@@ -24,23 +24,7 @@ std::string RecordSolution(const std::string& dir) {
   engine.LoadScene(2);
   HeadlessDriver driver(engine);
   driver.Frames(1);
-  std::ostringstream commands, sink;
-  auto run = [&](const std::string& c) { commands << c << "\n"; driver.Run(c, sink); };
-  run("wait 1");
-  auto rows = driver.Dump()["rows"];
-  for (size_t r = 0; r < rows.size(); ++r) {
-    std::string word = rows[r]["word"];
-    std::string shown = driver.Dump()["rows"][r]["shown"];
-    for (size_t c = 0; c < word.size(); ++c) {
-      if (shown[c] != '.') continue;
-      run("tap-tile " + std::to_string(r) + " " + std::to_string(c));
-      run("key " + std::string(1, word[c]));
-      run("wait 0.15");
-    }
-    run("wait 1.5");
-  }
-  run("wait 3");
-  return commands.str();
+  return driver.SolvePuzzle();
 }
 
 void BM_PlayWholePuzzle(benchmark::State& state) {

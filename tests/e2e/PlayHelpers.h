@@ -16,23 +16,6 @@ inline LevelData ShippedPack() {
   return LevelPack::Parse(text.str(), problems).value();
 }
 
-// Taps each empty tile of `row` and presses its letter; returns the commands it ran.
-inline std::string FillRow(HeadlessDriver& driver, int row) {
-  std::string commands;
-  engine::Json rows = driver.Dump()["rows"];
-  std::string word = rows[row]["word"], shown = rows[row]["shown"];
-  std::ostringstream sink;
-  for (size_t c = 0; c < word.size(); ++c) {
-    if (shown[c] != '.') continue;
-    for (std::string cmd : {"tap-tile " + std::to_string(row) + " " + std::to_string(c),
-                            "key " + std::string(1, word[c]), std::string("wait 0.15")}) {
-      commands += cmd + "\n";
-      driver.Run(cmd, sink);
-    }
-  }
-  return commands;
-}
-
 // True when the active UI holds an object whose path ends with `name`.
 inline bool Showing(const engine::Json& dump, const std::string& name) {
   for (auto& entry : dump["ui"]) {

@@ -15,30 +15,6 @@
 
 namespace {
 
-// Plays the current puzzle to its end by tapping each empty tile and pressing its letter, and
-// returns the commands it ran, one a line.
-std::string PlayPuzzle(HeadlessDriver& driver, const LevelConteiner& level) {
-  std::ostringstream commands, sink;
-  auto run = [&](const std::string& c) {
-    commands << c << "\n";
-    driver.Run(c, sink);
-  };
-  run("wait 1");
-  for (size_t r = 0; r < level.crossWords->size(); ++r) {
-    const std::string& word = (*level.crossWords)[r].word;
-    std::string shown = driver.Dump()["rows"][r]["shown"];
-    for (size_t c = 0; c < word.size(); ++c) {
-      if (shown[c] != '.') continue;
-      run("tap-tile " + std::to_string(r) + " " + std::to_string(c));
-      run("key " + std::string(1, word[c]));
-      run("wait 0.15");
-    }
-    run("wait 1.5");  // the row's jumps land before the next row is looked at
-  }
-  run("wait 3");
-  return commands.str();
-}
-
 std::string RunProgram(const std::string& dataDir, const std::string& script, int& status) {
   std::string scriptPath = dataDir + "/script.txt";
   std::ofstream(scriptPath) << script;
@@ -73,7 +49,7 @@ TEST_F(EngineTest, SolvingAShippedPuzzleByTypingEndsItPaysEveryRowAndIsRestored)
   engine().LoadScene(2);
   HeadlessDriver driver(engine());
   driver.Frames(1);
-  std::string script = PlayPuzzle(driver, first) + "dump\n";
+  std::string script = driver.SolvePuzzle() + "dump\n";
   engine::Json end = driver.Dump();
   EXPECT_TRUE(end["gameOver"]);
   EXPECT_EQ(end["wordsLeft"], 0);

@@ -39,7 +39,7 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   driver->Key("backspace");
   driver->Wait(0.2);
 
-  FillRow(*driver, 0);
+  driver->FillRow(0);
   EXPECT_FALSE(Step(0));  // closed at once
   EXPECT_FALSE(Step(1));  // opens once the board is done with the row
   driver->Wait(1.2);
@@ -48,7 +48,7 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   driver->Wait(0.5);
   int before = Dump()["coins"];
   EXPECT_EQ(before, 6);  // the first row's reward
-  FillRow(*driver, 1);
+  driver->FillRow(1);
   EXPECT_EQ(Dump()["coins"], 5);  // set to 5 at step 2, not added to
   driver->Wait(1.2);
   d = Dump();
@@ -67,7 +67,7 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   EXPECT_EQ(d["coins"], 5);
   EXPECT_FALSE(Step(2));
   driver->Wait(1.2);
-  FillRow(*driver, 2);
+  driver->FillRow(2);
   driver->Wait(1.2);
   EXPECT_TRUE(Step(4));
 
@@ -86,7 +86,7 @@ TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnc
   Launch();
   driver->Wait(1.0);
   for (int row = 0; row < 3; ++row) {
-    FillRow(*driver, row);
+    driver->FillRow(row);
     driver->Wait(1.5);
   }
   int coins = Dump()["coins"];
@@ -118,7 +118,7 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   Launch();
   driver->Wait(1.0);
   for (int row = 0; row < 3; ++row) {
-    FillRow(*driver, row);
+    driver->FillRow(row);
     driver->Wait(1.5);
   }
   driver->TapButton("TutorialDoneButton");
@@ -129,7 +129,7 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   // Puzzle 1, solved by typing; the cleared screen shows a fifth of the gift bar.
   size_t rows = Dump()["rows"].size();
   for (size_t row = 0; row < rows; ++row) {
-    FillRow(*driver, static_cast<int>(row));
+    driver->FillRow(static_cast<int>(row));
     driver->Wait(1.5);
   }
   driver->Wait(2.5);

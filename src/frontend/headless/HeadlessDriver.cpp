@@ -220,6 +220,39 @@ Json HeadlessDriver::Dump() const {
   return d;
 }
 
+std::string HeadlessDriver::FillRow(int row) {
+  std::string commands;
+  std::ostringstream sink;
+  auto run = [&](const std::string& c) {
+    commands += c + "\n";
+    Run(c, sink);
+  };
+  Json rows = Dump()["rows"];
+  if (row < 0 || row >= static_cast<int>(rows.size())) throw ScriptError("no row " + std::to_string(row));
+  std::string word = rows[row]["word"], shown = rows[row]["shown"];
+  for (size_t c = 0; c < word.size(); ++c) {
+    if (shown[c] != '.') continue;
+    run("tap-tile " + std::to_string(row) + " " + std::to_string(c));
+    run("key " + std::string(1, word[c]));
+    run("wait " + std::to_string(kTypeInterval));
+  }
+  return commands;
+}
+
+std::string HeadlessDriver::SolvePuzzle() {
+  std::ostringstream sink;
+  std::string commands = "wait 1\n";
+  Run("wait 1", sink);
+  size_t rows = Dump()["rows"].size();
+  for (size_t r = 0; r < rows; ++r) {
+    commands += FillRow(static_cast<int>(r)) + "wait 1.5\n";
+    Run("wait 1.5", sink);  // the row's letters land before the next row is looked at
+  }
+  commands += "wait 3\n";
+  Run("wait 3", sink);
+  return commands;
+}
+
 void HeadlessDriver::Run(const std::string& line, std::ostream& out) {
   std::istringstream in(line);
   std::vector<std::string> args;

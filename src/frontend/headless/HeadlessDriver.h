@@ -38,6 +38,11 @@ class HeadlessDriver {
   void TapButton(const std::string& nameOrPath);
   void Screenshot(const std::string& path);
   engine::Json Dump() const;
+  // Plays as a player who knows the answers: taps each empty tile of `row` and presses its letter.
+  // Returns the commands it ran, one a line, so that a script can replay them.
+  std::string FillRow(int row);
+  // FillRow for every row in turn, letting each row's jumps land first, then waits out the ending.
+  std::string SolvePuzzle();
 
   // Runs a script, one command a line, `#` starts a comment. Returns the exit status: 0, or 2
   // with a message naming the line on `err`. `quit` ends the game as the application quitting.
