@@ -1,10 +1,36 @@
 #include "engine/Preferences.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <optional>
+
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
 namespace engine {
+
+namespace {
+// A number that the store's int or float cannot hold (a huge or infinite one in a hand-edited or
+// damaged file) is dropped, so that its key reads its default; written back, it would poison the
+// whole file.
+std::optional<std::variant<int, float>> Representable(const Json& v) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<unsigned long long>();
+    if (u <= static_cast<unsigned long long>(INT_MAX)) return static_cast<int>(u);
+    return std::nullopt;
+  }
+  if (v.is_number_integer()) {
+    auto i = v.get<long long>();
+    if (i >= INT_MIN && i <= INT_MAX) return static_cast<int>(i);
+    return std::nullopt;
+  }
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;
+  return static_cast<float>(d);
+}
+}  // namespace
 
 Preferences::Preferences(const Storage& storage) : storage_(storage) { Load(); }
 
@@ -17,9 +43,8 @@ void Preferences::Load() {
   bool ok = json && json->is_object();
   if (ok) {
     for (auto& [key, v] : json->items()) {
-      if (v.is_number_integer()) values_[key] = v.get<int>();
-      else if (v.is_number_float()) values_[key] = v.get<float>();
-      else { ok = false; break; }
+      if (!v.is_number()) { ok = false; break; }
+      if (auto value = Representable(v)) values_[key] = *value;
     }
   }
   if (!ok) {
@@ -33,7 +58,8 @@ void Preferences::Persist() {
   Json json = Json::object();
   for (auto& [key, v] : values_) {
     if (std::holds_alternative<int>(v)) json[key] = std::get<int>(v);
-    else json[key] = static_cast<double>(std::get<float>(v));
+    else if (std::isfinite(std::get<float>(v))) json[key] = static_cast<double>(std::get<float>(v));
+    // JSON has no infinity or not-a-number: such a value lives in memory only.
   }
   // Floats are written with a decimal point so that they read back as floats.
   persisted_ = storage_.WriteAllAtomic(path(), DumpCompact(json));

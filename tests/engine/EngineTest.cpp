@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "TestSupport.h"
 #include "engine/CallbackList.h"
@@ -213,6 +214,23 @@ TEST_F(EngineTest, WritingTheValueAPreferenceAlreadyHoldsLeavesTheFileAlone) {
   Relaunch();
   EXPECT_FLOAT_EQ(engine().prefs().GetFloat("Coin", 0), 7);
   EXPECT_FLOAT_EQ(engine().prefs().GetFloat("GiftProgress", 0), 0.2f);
+}
+
+TEST_F(EngineTest, NumbersTheStoreCannotHoldReadAsDefaultsAndNeverPoisonTheFile) {
+  std::ofstream(dataDir + "/prefs.json") << R"({"GiftProgress":1e99,"Coin":18446744073709551615,)"
+                                            R"("PuzzleIndex":2147483648,"LevelIndex":-5,"Sound":0})";
+  Relaunch();
+  Preferences& prefs = engine().prefs();
+  EXPECT_FLOAT_EQ(prefs.GetFloat("GiftProgress", 0.5f), 0.5f);
+  EXPECT_EQ(prefs.GetInt("Coin", 5), 5);
+  EXPECT_EQ(prefs.GetInt("PuzzleIndex", 0), 0);
+  EXPECT_EQ(prefs.GetInt("LevelIndex", 0), -5);
+  prefs.SetFloat("Probe", std::numeric_limits<float>::infinity());
+  prefs.SetInt("Coin", 7);
+  Relaunch();
+  EXPECT_EQ(engine().prefs().GetInt("Coin", 5), 7);  // the rest of the file is still read
+  EXPECT_EQ(engine().prefs().GetInt("Sound", 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(dataDir + "/prefs.json.damaged"));
 }
 
 TEST_F(EngineTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
