@@ -51,6 +51,12 @@ class EngineTest : public ::testing::Test {
   void Relaunch() { engine_.reset(); StartEngine(); }
 
   engine::Engine& engine() { return *engine_; }
+  // Loads an empty scene and steps into it, for tests that build their objects by hand.
+  void OpenEmptyScene() {
+    engine_->RegisterScene(0, [](engine::Scene&) {});
+    engine_->LoadScene(0);
+    Frames(1);
+  }
   void Frames(int n, float dt = 1.0f / 60) { for (int i = 0; i < n; ++i) engine_->Step(dt); }
   // Steps 1/60 s frames until at least `seconds` more game time has passed.
   void RunFor(double seconds) {

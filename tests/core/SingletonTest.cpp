@@ -44,9 +44,7 @@ TEST_F(EngineTest, AfterASceneChangeTheNewScenesInstanceIsReturned) {
 }
 
 TEST_F(EngineTest, AMissingServiceIsCreatedWithItsDefaultsAndAwakensBeforeReturning) {
-  engine().RegisterScene(0, [](Scene&) {});
-  engine().LoadScene(0);
-  Frames(1);
+  OpenEmptyScene();
   GameManager* gm = GameManager::Instance();
   ASSERT_NE(gm, nullptr);
   EXPECT_EQ(gm->gameObject().name, "GameManager (Singleton)");
@@ -62,9 +60,7 @@ TEST_F(EngineTest, AMissingServiceIsCreatedWithItsDefaultsAndAwakensBeforeReturn
 }
 
 TEST_F(EngineTest, ShuttingDownRefusesWithTheWarning) {
-  engine().RegisterScene(0, [](Scene&) {});
-  engine().LoadScene(0);
-  Frames(1);
+  OpenEmptyScene();
   Counter::SetShuttingDown(true);
   EXPECT_EQ(Counter::Instance(), nullptr);
   Counter::SetShuttingDown(false);

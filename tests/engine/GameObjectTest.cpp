@@ -9,9 +9,7 @@ using namespace engine;
 namespace {
 
 TEST_F(EngineTest, AnObjectIsDrawnTurnedByItsParentsButNotMovedByThem) {
-  engine().RegisterScene(0, [](Scene&) {});
-  engine().LoadScene(0);
-  Frames(1);
+  OpenEmptyScene();
   Scene& s = *engine().scene();
   GameObject& line = s.CreateObject("line");
   line.localRotationZ = 30;
@@ -31,9 +29,7 @@ struct Marker : Component {};
 struct SpecialMarker : Marker {};
 
 TEST_F(EngineTest, GetComponentFindsTheFirstMatchEvenOneAddedAfterAnEmptyLookup) {
-  engine().RegisterScene(0, [](Scene&) {});
-  engine().LoadScene(0);
-  Frames(1);
+  OpenEmptyScene();
   GameObject& obj = engine().scene()->CreateObject("obj");
   EXPECT_EQ(obj.GetComponent<Marker>(), nullptr);
   SpecialMarker& special = obj.AddComponent<SpecialMarker>();

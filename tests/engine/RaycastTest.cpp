@@ -13,9 +13,7 @@ class RaycastTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine().RegisterScene(0, [](engine::Scene&) {});
-    engine().LoadScene(0);
-    Frames(1);
+    OpenEmptyScene();
     canvas = &scene().CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>([](RectTransform& rt) { rt.Stretch(); });

@@ -52,9 +52,7 @@ class EventTranslatorTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine().RegisterScene(0, [](engine::Scene&) {});
-    engine().LoadScene(0);
-    Frames(1);
+    OpenEmptyScene();
     // A 450 x 800 window drawn at twice the pixels, as on a high-DPI screen.
     translator = std::make_unique<sdlfront::EventTranslator>(engine().input());
     translator->SetGeometry(sdlfront::Letterbox(900, 1600), 450, 800);
