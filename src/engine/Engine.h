@@ -24,6 +24,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Audio.h"
+#include "engine/FrameLooks.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -87,6 +88,9 @@ class Engine {
   void SetAudio(std::unique_ptr<AudioOut> audio) { audio_ = std::move(audio); }
   Analytics& analytics() { return *analytics_; }
   void SetAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+  // How the frame builder draws states the scene only describes; see FrameLooks.h.
+  const FrameLooks& frameLooks() const { return frameLooks_; }
+  void SetFrameLooks(const FrameLooks& looks) { frameLooks_ = looks; }
   EventSystem& eventSystem() { return *events_; }
   long NextWaitOrder() { return ++waitOrder_; }
 
@@ -111,6 +115,7 @@ class Engine {
   std::unique_ptr<AudioOut> audio_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<EventSystem> events_;
+  FrameLooks frameLooks_;
 };
 
 }  // namespace engine
