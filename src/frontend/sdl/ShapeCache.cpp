@@ -108,7 +108,7 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
     SDL_RenderFillRect(scratchRenderer_, &area);
     SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_BLEND);
     scratchPainter_->Paint(item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
-    SDL_RenderPresent(scratchRenderer_);
+    SDL_RenderFlush(scratchRenderer_);
   };
   // Over black a pixel shows colour x coverage; over white that plus (1 - coverage) of white.
   drawOver(0);
@@ -133,7 +133,6 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
                static_cast<Uint32>(rgb[2]);
     }
   }
-  scratchCalls_ = scratchPainter_->calls();
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, shape);
   SDL_FreeSurface(shape);
   if (!texture) return;

@@ -33,8 +33,9 @@ class ShapeCache {
   // Call once per painted frame.
   void EndFrame();
 
-  // What was handed to SDL since the cache was made: draw calls and vertices (a quad is four).
-  long calls() const { return copies_ + painter_.calls() + scratchCalls_; }
+  // What was handed to the renderer since the cache was made: draw calls and vertices (a quad is
+  // four); the offscreen drawing of new textures is the CPU's and not counted.
+  long calls() const { return copies_ + painter_.calls(); }
   long vertices() const { return vertices_; }
   // Shapes rasterised into textures since the cache was made, and textures held now.
   long renderCount() const { return renders_; }
@@ -67,7 +68,6 @@ class ShapeCache {
   SDL_Surface* scratch_ = nullptr;  // opaque, drawn over in black and then in white
   SDL_Renderer* scratchRenderer_ = nullptr;
   std::unique_ptr<ShapePainter> scratchPainter_;
-  long scratchCalls_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   long frame_ = 0, renders_ = 0, copies_ = 0, vertices_ = 0;
 };
