@@ -13,7 +13,8 @@
 //      sequences whose wait has elapsed (in the order they started waiting), then tweens (advance
 //      every tween, then run the completions of those that ended). Then objects destroyed this
 //      frame are removed.
-//   6. Draw (front ends only, after Step returns).
+//   6. Draw, after Step returns: a FrameBuilder turns the scene into the frame's DrawList and
+//      the front end's Painter paints it.
 // A time counts as reached when it lies within a microsecond of the clock, so that fixed 1/60 s
 // steps land on the frames a person would expect (0.5 s is frame 30).
 #pragma once
