@@ -214,3 +214,22 @@ TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShapePainterTest, ShapesNoLongerDrawnAreLetGo) {
+  sdlfront::ShapeCache cache(renderer_);
+  auto paint = [&](float size) {
+    cache.Paint(Item(Shape::RoundedRect, Color::Hex(0x3366CC), size), {100, 100, size, size, 0}, 1);
+    cache.EndFrame();
+  };
+  for (float size = 20; size < 120; size += 1) {
+    paint(size);
+    paint(size);  // seen twice: made into a texture
+  }
+  EXPECT_EQ(cache.textures(), 100u);
+  for (int i = 0; i < 800; ++i) paint(60);
+  EXPECT_EQ(cache.textures(), 1u);
+}
+
+}  // namespace
