@@ -12,14 +12,15 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(const EngineConfig& config)
-    : storage_(config.dataFolder.empty() ? Storage::DefaultFolder() : config.dataFolder),
+    : platform_(config.platform),
+      storage_(config.platform.DataFolder()),
       resources_(config.assetsFolder),
       random_(config.seed),
-      audio_(std::make_unique<RecordingAudio>()),
       events_(std::make_unique<EventSystem>()) {
   if (g_engine) throw std::logic_error("only one Engine may run at a time");
   g_engine = this;
-  analytics_ = std::make_unique<JsonlAnalytics>(storage_);
+  if (int swept = storage_.SweepTemporaries())
+    Log("Removed " + std::to_string(swept) + " unfinished save(s) left by a game that was stopped while writing");
 }
 
 Engine::~Engine() {

@@ -49,8 +49,9 @@ void Preferences::Load() {
   }
   if (!ok) {
     values_.clear();
-    storage_.KeepAside(path());
-    Log("Preferences file was damaged; starting from defaults and keeping it as " + path() + ".damaged");
+    bool kept = storage_.KeepAside(path());
+    Log("Preferences file was damaged; starting from defaults and " +
+        (kept ? "keeping it as " + path() + ".damaged" : std::string("it could not be kept aside")));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
@@ -195,10 +196,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     w.jumpingTile = JumpingTileTemplate();
   });
   scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([](AuidoManager& a) {
-    a.pop = {"pop"};
-    a.key = {"key"};
-    a.onCorrect = {"correct"};
-    a.onWrong = {"wrong"};
+    a.pop = ClipSynth::Clip("pop");
+    a.key = ClipSynth::Clip("key");
+    a.onCorrect = ClipSynth::Clip("correct");
+    a.onWrong = ClipSynth::Clip("wrong");
   });
   scene.CreateObject("HapticManager").AddComponent<HapticManager>();
 

@@ -14,8 +14,6 @@ namespace menu {
 constexpr float kCircleSize = 120, kLineSize = 14, kYsize = 200;
 constexpr engine::Vector2 kMapRandom{0, 60};
 constexpr float kTabBarHeight = 160;
-// The keyboard-kit demo, opened from settings.
-constexpr int kKitDemoScene = 3;
 }  // namespace menu
 
 void BuildMenuScene(engine::Scene& scene, const LevelData& pack);
