@@ -8,8 +8,10 @@ std::string SavingManager::path() {
 
 void SavingManager::Load() {
   auto& storage = engine::Engine::Get().storage();
-  if (!storage.Exists(path())) return;
-  auto text = storage.ReadAll(path());
+  // Progress that could not be written is still the player's: it goes on from there.
+  auto text = storage.Unsaved(path());
+  if (!text && !storage.Exists(path())) return;
+  if (!text) text = storage.ReadAll(path());
   auto json = text ? engine::ParseJson(*text) : std::nullopt;
   int damaged = 0;
   auto loaded = json ? PlayerDataFromJson(*json, &damaged) : std::nullopt;

@@ -2,7 +2,8 @@
 // lifetime. Loaded from "dataOfLevels.txt" in the data folder while it is created, replaced by
 // `_default` when the loaded list holds one entry or fewer, and written back whole (atomically)
 // when its scene ends. Rows, the cleared screen and the menu read and write `data` directly. A save
-// that cannot be written is said once in the log, and play goes on; every later save tries again.
+// that cannot be written is said once in the log, and play goes on from it (the next scene's store
+// loads the unsaved record); every later save tries again.
 // A damaged puzzle record reads as an empty one and the file is kept aside.
 #pragma once
 #include <string>

@@ -61,8 +61,14 @@ std::optional<std::string> Storage::ReadAll(const std::string& path) const {
 bool Storage::WriteAllAtomic(const std::string& path, const std::string& text) const {
   bool done = Write(path, text);
   if (done) failing_.erase(path);
-  else failing_.insert(path);
+  else failing_[path] = text;
   return done;
+}
+
+std::optional<std::string> Storage::Unsaved(const std::string& path) const {
+  auto it = failing_.find(path);
+  if (it == failing_.end()) return std::nullopt;
+  return it->second;
 }
 
 bool Storage::Write(const std::string& path, const std::string& text) const {

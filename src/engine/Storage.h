@@ -6,7 +6,7 @@
 // result says whether the disk did what was asked: callers must look at it.
 #pragma once
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -27,11 +27,14 @@ class Storage {
   // Whether the last write to path failed (and none has succeeded since), so that a caller can
   // say once that a file cannot be written.
   bool Failing(const std::string& path) const { return failing_.count(path) != 0; }
+  // The text of that failed write, so that what could not be saved is not lost before the next
+  // try; none when the last write to path succeeded.
+  std::optional<std::string> Unsaved(const std::string& path) const;
 
  private:
   bool Write(const std::string& path, const std::string& text) const;
   std::string folder_;
-  mutable std::set<std::string> failing_;
+  mutable std::map<std::string, std::string> failing_;  // path -> text of its failed write
 };
 
 }  // namespace engine
