@@ -60,6 +60,13 @@ void Engine::ApplySceneChange() {
   scene_ = std::make_unique<Scene>(index);
   ++sceneLoads_;
   it->second(*scene_);
+#if WORDSPINE_CHECKS
+  if (auto missing = scene_->MissingReferences(); !missing.empty()) {
+    std::string names;
+    for (auto& m : missing) names += (names.empty() ? "" : ", ") + m;
+    throw std::logic_error("scene " + std::to_string(index) + " left references unset: " + names);
+  }
+#endif
 }
 
 void Engine::Quit() {

@@ -12,6 +12,7 @@
 #include "engine/Ui.h"
 #include "input/CameraScroll.h"
 #include "input/KeyboardManger.h"
+#include "engine/ReferenceCheck.h"
 
 void InputManager::Start() {
   Invoke("OnGameStart", 0.5f, [this] { OnGameStart(); });
@@ -182,4 +183,9 @@ void InputManager::ApplyTap(TileScript* tile) {
     SelectWord(row);
     row->SelectLetter(tile);
   }
+}
+
+void InputManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(clueDisplay, "clueDisplay");
+  check.Require(keyboard, "keyboard");
 }

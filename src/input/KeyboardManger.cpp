@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
+#include "engine/ReferenceCheck.h"
 
 void KeyboardManger::Start() {
   _keyButtons = gameObject().GetComponentsInChildren<KeyScript>();
@@ -31,4 +32,8 @@ KeyScript* KeyboardManger::KeyFor(const std::string& letter) const {
   for (size_t i = 0; i < keys.size() && i < _keyButtons.size(); ++i)
     if (_keyButtons[i]->letter() == letter) return _keyButtons[i];
   return nullptr;
+}
+
+void KeyboardManger::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(backSpace, "backSpace");
 }

@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
+#include "engine/ReferenceCheck.h"
 
 float UiManager::GiftProgress() const { return StoredPreferences::GetFloat(pref::GiftProgress); }
 
@@ -148,4 +149,9 @@ void UiManager::Continue() {
   GameManager* gm = GameManager::Instance();
   gm->LoadMenu();
   gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
+}
+
+void UiManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(inGamePanel, "inGamePanel");
+  check.Require(gameOverPanel, "gameOverPanel");
 }
