@@ -220,10 +220,9 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     i.clueDisplay = &clue;
     i.keyboard = parts.keyboard;
   });
-  GameObject* home = scene.Find("HomeButton");
   scene.CreateObject("PhysicalKeyboard").AddComponent<PhysicalKeyboard>([&](PhysicalKeyboard& k) {
     k.keyboard = parts.keyboard;
-    k.homeButton = home ? home->GetComponent<engine::Button>() : nullptr;
+    k.homeButton = parts.screen.home;
   });
   return parts;
 }
