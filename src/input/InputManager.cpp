@@ -9,10 +9,10 @@
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Ui.h"
 #include "input/CameraScroll.h"
 #include "input/KeyboardManger.h"
-#include "engine/ReferenceCheck.h"
 
 void InputManager::Start() {
   Invoke("OnGameStart", 0.5f, [this] { OnGameStart(); });

@@ -1,9 +1,9 @@
 #include "input/KeyboardManger.h"
 
 #include "engine/GameObject.h"
+#include "engine/ReferenceCheck.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
-#include "engine/ReferenceCheck.h"
 
 void KeyboardManger::Start() {
   _keyButtons = gameObject().GetComponentsInChildren<KeyScript>();

@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/StoredPreferences.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
-#include "engine/ReferenceCheck.h"
 
 void PoweUpDisplay::SetUp(const std::string& powerName, int startCount) {
   _powerUpName = powerName;

@@ -6,12 +6,12 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
-#include "engine/ReferenceCheck.h"
 
 float UiManager::GiftProgress() const { return StoredPreferences::GetFloat(pref::GiftProgress); }
 
