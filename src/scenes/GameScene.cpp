@@ -213,6 +213,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
+  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
     i.scroll = parts.cameraScroll;

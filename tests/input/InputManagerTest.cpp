@@ -38,11 +38,26 @@ TEST_F(InputTest, RevealOneLetterTakesThePriceAndDisarms) {
   EXPECT_EQ(game()->Coin(), 4);
   EXPECT_FALSE(game()->IsUsingUnlockLetter);
   EXPECT_EQ(Selected(), 0);  // a power-up does not move the selection
-  // Again on the revealed tile: revealed again, paid again.
-  driver->Wait(1.1);
-  game()->IsUsingUnlockLetter = true;
-  driver->TapTile(1, 2);
-  EXPECT_EQ(game()->Coin(), 3);
+}
+
+// Each of these taps would change nothing: the power-up is neither paid for nor disarmed.
+TEST_F(InputTest, APowerUpThatWouldChangeNothingCostsNothingAndStaysArmed) {
+  Open();
+  Tile(1, 2)->SetCorrect();
+  Row(4)->WordIsCorrect();
+  driver->Wait(1.5);
+  struct Case { PowerUp power; int row, col; };
+  for (auto c : {Case{PowerUp::UnlockLetter, 1, 2}, Case{PowerUp::UnlockLetter, 4, 0},
+                 Case{PowerUp::ShowKeyboard, 4, 1}, Case{PowerUp::UnlockWord, 4, 2}}) {
+    game()->ResetPowerUps();
+    int coins = game()->Coin();
+    game()->Arm(c.power);
+    driver->TapTile(c.row, c.col);
+    EXPECT_EQ(game()->Coin(), coins) << c.row << "," << c.col;
+    EXPECT_TRUE(game()->IsArmed(c.power)) << c.row << "," << c.col;
+    EXPECT_EQ(Keys(), "abcdefghijklmnopqrstuvwxyz");
+    driver->Wait(1.1);
+  }
 }
 
 TEST_F(InputTest, WithTwoFlagsOnlyTheFirstPowerUpApplies) {
@@ -70,7 +85,7 @@ TEST_F(InputTest, RevealWordSolvesTheTappedRowButNotASolvedOne) {
   driver->TapTile(4, 1);
   EXPECT_EQ(words()->WordsLeft(), 4);
   EXPECT_EQ(game()->Coin(), coins);
-  EXPECT_FALSE(game()->IsUsingUnlockWord);
+  EXPECT_TRUE(game()->IsUsingUnlockWord);  // nothing to reveal: still armed
 }
 
 TEST_F(InputTest, DisableUnusedKeysSelectsTheRowAndKeepsItsLettersUntilTheNextSelection) {
@@ -139,14 +154,14 @@ TEST_F(InputTest, RowWalkSkipsSolvedRowsBothWaysAndStopsWhenTheGameIsOver) {
   EXPECT_EQ(Selected(), 0);
 }
 
-TEST_F(InputTest, AKeyOnASolvedRowTypesNothingAndMovesToTheNextUnsolvedRow) {
+TEST_F(InputTest, AKeyOnASolvedRowMovesToTheNextUnsolvedRowAndTypesThere) {
   Open();
   Row(0)->WordIsCorrect();
   driver->Wait(0.1);
   input()->SelectWord(Row(0));
   driver->Key("q");
   EXPECT_EQ(Selected(), 1);
-  EXPECT_EQ(Shown(1), "....");
+  EXPECT_EQ(Shown(1), "q...");
 }
 
 TEST_F(InputTest, OnlyTheFirstAutomaticSelectionOfAFirstRunLeavesTheKeysAlone) {
