@@ -219,3 +219,43 @@ TEST_F(InputTest, APuzzleOpenedCompleteStartsTheRevealOnTheFirstKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player who types on straight after solving a row: every letter lands in the row that is
+// selected next, and the selection moves once.
+TEST_F(GameTest, LettersTypedRightAfterASolveGoToTheNextRowAndTheSelectionMovesOnce) {
+  pack.levelContainers = {MakePuzzle("1,cdp", {{"cat", 0}, {"dog", 0}, {"pin", 0}})};
+  Open();
+  driver->Type("cat");
+  driver->Type("do");  // within the 0.7 s after cat is solved
+  EXPECT_EQ(Shown(1), "do.");
+  driver->Wait(1.5);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Shown(1), "do.");
+  EXPECT_EQ(Shown(2), "...");
+  EXPECT_EQ(Cursor(1), 2);
+}
+
+// Before the first selection: a key or a tap is kept and lands once the puzzle has started, and
+// the start does not override it.
+TEST_F(GameTest, AKeyOrATapInTheFirstHalfSecondLandsOnceThePuzzleStarts) {
+  Open(0, false);
+  driver->Frames(2);
+  driver->Key("s");
+  driver->Wait(1.0);
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(Shown(0), "s..");
+
+  engine().LoadScene(1);
+  driver->Frames(1);
+  Open(0, false);
+  driver->Frames(2);
+  driver->TapTile(2, 1);
+  driver->Key("e");
+  driver->Wait(1.0);
+  EXPECT_EQ(Selected(), 2);
+  EXPECT_EQ(Shown(2), ".e.");
+}
+
+}  // namespace
