@@ -180,6 +180,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   parts.cameraController = &cameraObj.AddComponent<CameraController>([&](CameraController& c) {
     c.border = tuning::kCameraBorder;
     c._camera = &camera;
+    // The board shows between the power-up buttons and the puzzle strip.
+    c.viewBottom = layout::kPowerUpTop / engine::kCanvasHeight;
+    c.viewTop = layout::kStripBottom / engine::kCanvasHeight;
+    c.rowMargin = tuning::kRowMargin;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
     s.con = parts.cameraController;

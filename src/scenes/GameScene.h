@@ -23,6 +23,7 @@ constexpr float kTileSize = 1.0f;
 constexpr float kLetterSize = 0.62f;
 constexpr float kJumpTime = 0.5f;
 constexpr float kCameraBorder = 5.0f;    // keeps the selected row high on screen for every width
+constexpr float kRowMargin = 0.8f;       // an outer row's centre to the edge of the board's view
 constexpr float kBurstTime = 0.6f;
 // Puzzle index from which each power-up button is available: reveal letter, random letters,
 // disable unused keys, reveal word.

@@ -7,6 +7,7 @@
 #include "core/PowerUps.h"
 #include "core/SceneLoader.h"
 #include "core/StoredPreferences.h"
+#include "input/CameraController.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
 #include "scenes/GameScene.h"
@@ -83,6 +84,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
     t._spaceingY = tuning::kRowSpacing;
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
+  // The first steps' panels hang over the top of the board's view: the board stays below them.
+  parts.cameraController->viewTop = (kPanelCentreY - kPanelHeight / 2) / engine::kCanvasHeight;
   for (size_t i = 0; i < kSteps.size(); ++i)
     tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
 

@@ -26,8 +26,7 @@ TEST_F(InputTest, ATapOnAnotherRowSelectsItAndPutsTheCursorOnTheTappedTile) {
   EXPECT_EQ(driver->Dump()["clue"], "clue for zoom");
   EXPECT_EQ(Cursor(2), 2);
   driver->Wait(0.6);
-  float y = Row(2)->gameObject().position().y + -6;
-  EXPECT_NEAR(Camera()->gameObject().position().y, std::max(y, scrollBottom()), 1e-3);
+  EXPECT_TRUE(InBoardView(driver->TileScreenPoint(2, 2)));
 }
 
 TEST_F(InputTest, RevealOneLetterTakesThePriceAndDisarms) {
