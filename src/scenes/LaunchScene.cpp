@@ -13,6 +13,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
+#include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
 #include "screens/Tutorial.h"
 #include "screens/UiManager.h"
@@ -32,8 +33,8 @@ const std::vector<Step> kSteps = {
     {"Read the clue, then type the word. The yellow column will spell a hidden word.", false},
     {"Well done! A solved word sends its letters to other rows. Solve the next row.", false},
     {"Coins buy power-ups. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
-    {"The yellow column spelled the hidden word. You are ready to play!", true},
-    {"Power-ups help when you are stuck, and the yellow column spelled the hidden word. Let's play!", true},
+    {"Your rows spelled the hidden word down their column. You are ready to play!", true},
+    {"Power-ups help when you are stuck. Your rows spelled the hidden word down their column. Let's play!", true},
 };
 
 constexpr const char* kTitle = "TUTORIAL";
@@ -109,6 +110,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
     if (GameObject* o = scene.Find(name)) o->SetActive(false);
   // Leaving half way would leave the first run unfinished; the way out is the last step.
   parts.screen.home->gameObject().SetActive(false);
+  // Nor is it one of the numbered puzzles the strip counts.
+  parts.screen.strip->gameObject().SetActive(false);
   // The tutorial's power-up unlocks by its steps, not by puzzle number.
   engine::Button* lockedPress = parts.screen.lockedPresses[Slot(PowerUp::UnlockLetter)];
   lockedPress->onClick.Clear();
