@@ -62,12 +62,19 @@ bool AllowList::IsInflection(const std::string& word) const {
   if (wordnet_.IsLemma(word, 'v') || wordnet_.IsLemma(word, 'r')) return false;
   // A plural that WordNet keeps as a noun of its own ("stripes", "pants") is still a plural row.
   if (wordnet_.IsLemma(word, 'n')) {
+    // So is a gerund whose commonest sense is the act itself ("singing"; "building" is a thing).
+    if (endsWith("ing")) return wordnet_.Sense(wordnet_.Senses(word)[0]).category == "noun.act";
     if (!endsWith("s") || endsWith("ss")) return false;
     for (auto& base : wordnet_.BaseForms(word))
       if (wordnet_.IsLemma(base, 'n') && base.size() < word.size()) return true;
     return false;
   }
-  return !wordnet_.IsLemma(word, 'a') || endsWith("ed") || endsWith("ing");
+  if (!wordnet_.IsLemma(word, 'a') || endsWith("ed") || endsWith("ing")) return true;
+  // WordNet keeps a few comparatives as adjectives of their own ("bigger").
+  if (endsWith("er") || endsWith("est"))
+    for (auto& base : wordnet_.BaseForms(word))
+      if (wordnet_.IsLemma(base, 'a')) return true;
+  return false;
 }
 
 bool AllowList::IsAbbreviation(const std::string& word) const {

@@ -28,7 +28,8 @@ class AllowList {
             std::map<std::string, bool> blockOfReview);
 
   // An inflection of a WordNet lemma ("dogs", "ran", "bigger", "abandoned") that is no noun, verb
-  // or adverb in its own right ("building" is; a plural noun such as "pants" is not).
+  // or adverb in its own right ("building" is; a plural noun such as "pants" and a gerund such as
+  // "singing" are not).
   bool IsInflection(const std::string& word) const;
   bool IsAbbreviation(const std::string& word) const;
   bool IsRomanNumeral(const std::string& word) const;

@@ -196,6 +196,18 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
   }
 
   PackFigures f = Figures(sources);
+  // The fifth puzzle of a level is its boss: the hardest of the five.
+  for (auto& boss : sources.puzzles) {
+    if (boss.number < 5 || boss.number % 5 != 0 || static_cast<size_t>(boss.number) > f.difficulty.size()) continue;
+    for (int n = boss.number - 4; n < boss.number; ++n)
+      if (f.difficulty[n - 1] > f.difficulty[boss.number - 1] + 1e-9) {
+        std::ostringstream m;
+        m.precision(2);
+        m << std::fixed << "boss puzzle scores " << f.difficulty[boss.number - 1] << ", below puzzle " << n << " at "
+          << f.difficulty[n - 1];
+        find(boss, -1, "boss", m.str());
+      }
+  }
   for (size_t l = 1; l < f.levelDifficulty.size(); ++l)
     if (f.levelDifficulty[l] + 1e-9 < f.levelDifficulty[l - 1]) {
       PuzzleSource first;
