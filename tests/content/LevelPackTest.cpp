@@ -211,13 +211,7 @@ TEST(ShippedContent, ThePackAndTheTutorialKeepEveryRule) {
   auto pack = LevelPack::Parse(ReadFile(WORDSPINE_SOURCE_DIR "/assets/levels.json"), problems);
   ASSERT_TRUE(pack) << Joined(problems);
   EXPECT_EQ(Joined(LevelPack::CheckAuthoring(*pack)), "");
-  ASSERT_EQ(pack->levelContainers.size(), 100u);
-  // Twenty levels of five, each closed by a boss longer than the puzzles before it.
-  for (size_t level = 0; level < 20; ++level) {
-    size_t boss = pack->levelContainers[level * 5 + 4].verticalWord.size();
-    for (size_t i = level * 5; i < level * 5 + 4; ++i)
-      EXPECT_LT(pack->levelContainers[i].verticalWord.size(), boss) << pack->levelContainers[i].name;
-  }
+  ASSERT_EQ(pack->levelContainers.size(), 100u);  // twenty levels of five; the checks hold the curve
 
   auto tutorial = LevelPack::ParsePuzzle(ReadFile(WORDSPINE_SOURCE_DIR "/assets/tutorial.json"), problems);
   ASSERT_TRUE(tutorial) << Joined(problems);
