@@ -54,6 +54,10 @@ bool Names(const std::vector<std::string>& clueWords, const std::string& sibling
   return false;
 }
 
+// A clue points at one of its answer's common meanings; WordNet's rarer senses ("plate" as a
+// fish's scale) only bring noise.
+constexpr size_t kSynonymSenses = 3;
+
 double SizeRank(int size) { return size <= 10 ? 0 : size <= 20 ? 1 : size <= 35 ? 2 : 3; }
 double StyleWeight(const std::string& s) { return s == "blank" ? 0.5 : s == "trivia" ? 1 : s == "misdirect" ? 2 : 0; }
 
@@ -187,7 +191,7 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
       if (in.wordnet && r < p.hidden.size()) {
         char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
         size_t at = answer.find(p.hidden[r]);
-        for (auto& s : in.wordnet->Synonyms(answer, pos))
+        for (auto& s : in.wordnet->Synonyms(answer, pos, kSynonymSenses))
           if (s.size() == answer.size() && at != std::string::npos && s[at] == answer[at] && in.allow->count(s))
             find(p, row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
                  true);

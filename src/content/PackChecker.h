@@ -5,7 +5,8 @@
 //
 // Difficulty of a puzzle: rows + (mean answer length - 3) + 2 x mean commonness rank (scowl size
 // 10 -> 0, 20 -> 1, 35 -> 2, larger -> 3) + 2 x mean style weight (def 0, blank 0.5, trivia 1,
-// misdirect 2). A level's score is the mean of its puzzles'; its fifth puzzle, the boss, scores
+// misdirect 2). Synonyms come from the answer's three commonest WordNet senses of its category's
+// part of speech. A level's score is the mean of its puzzles'; its fifth puzzle, the boss, scores
 // at least as much as each of the four before it.
 #pragma once
 #include <set>

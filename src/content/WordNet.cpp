@@ -155,10 +155,11 @@ std::set<std::string> WordNet::BaseForms(const std::string& word) const {
   return out;
 }
 
-std::set<std::string> WordNet::Synonyms(const std::string& word, char pos) const {
+std::set<std::string> WordNet::Synonyms(const std::string& word, char pos, size_t senses) const {
   std::set<std::string> out;
+  size_t seen = 0;
   for (int id : Senses(word))
-    if (pos == 0 || senses_[id].pos == pos)
+    if ((pos == 0 || senses_[id].pos == pos) && seen++ < senses)
       for (auto& w : senses_[id].words)
         if (w != word) out.insert(w);
   return out;

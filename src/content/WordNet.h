@@ -3,6 +3,7 @@
 // inflections. Loaded once by the authoring tools and the content checks; a value the caller owns.
 // Lookups take lower-case words with spaces as underscores. No engine; any thread after Load.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,8 +33,9 @@ class WordNet {
   // The lemmas an inflected form can come from by WordNet's exception lists and suffix rules,
   // e.g. "geese" -> goose, "boxes" -> box, "ran" -> run. Empty for a word with no such base.
   std::set<std::string> BaseForms(const std::string& word) const;
-  // Words sharing a sense with word, of part of speech pos (0 for any), word itself excluded.
-  std::set<std::string> Synonyms(const std::string& word, char pos = 0) const;
+  // Words sharing one of word's first `senses` senses of part of speech pos (0 for any), word
+  // itself excluded.
+  std::set<std::string> Synonyms(const std::string& word, char pos = 0, size_t senses = SIZE_MAX) const;
   // Whether sense id lies under the sense ancestor through hypernym links (itself included).
   bool IsUnder(int id, int ancestor) const;
   size_t SenseCount() const { return senses_.size(); }
