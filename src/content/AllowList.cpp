@@ -52,28 +52,53 @@ AllowList::AllowList(const Scowl& scowl, const WordNet& wordnet, std::set<std::s
     : scowl_(scowl), wordnet_(wordnet), blocked_(std::move(blocked)), review_(std::move(blockOfReview)) {}
 
 bool AllowList::IsInflection(const std::string& word) const {
-  if (wordnet_.BaseForms(word).empty()) return false;
-  // A noun, verb or adverb in its own right ("building") is a base word. WordNet also lists many
-  // participles as adjectives ("abandoned", "abiding"); those stay inflections.
   auto endsWith = [&](const char* end) {
     std::string e = end;
     return word.size() > e.size() && word.compare(word.size() - e.size(), e.size(), e) == 0;
   };
-  if (wordnet_.IsLemma(word, 'v') || wordnet_.IsLemma(word, 'r')) return false;
-  // A plural that WordNet keeps as a noun of its own ("stripes", "pants") is still a plural row.
+  auto bases = wordnet_.BaseForms(word);
+  if (!wordnet_.IsLemma(word)) return !bases.empty() || HasPlainStem(word);
+  if (bases.empty()) return false;
+  bool plural = endsWith("s") && !endsWith("ss");
+  // A verb in its own right ("found") is a base word; so is an adverb, unless it is a plural
+  // ("heaps").
+  if (wordnet_.IsLemma(word, 'v')) return false;
+  if (wordnet_.IsLemma(word, 'r') && !plural) return false;
   if (wordnet_.IsLemma(word, 'n')) {
-    // So is a gerund whose commonest sense is the act itself ("singing"; "building" is a thing).
-    if (endsWith("ing")) return wordnet_.Sense(wordnet_.Senses(word)[0]).category == "noun.act";
-    if (!endsWith("s") || endsWith("ss")) return false;
-    for (auto& base : wordnet_.BaseForms(word))
-      if (wordnet_.IsLemma(base, 'n') && base.size() < word.size()) return true;
-    return false;
+    // A plural that WordNet keeps as a noun of its own ("stripes", "pants") is still the plural of
+    // a noun; one that only looks like a verb form is a word ("thanks", "clothes").
+    if (plural) {
+      for (auto& base : bases)
+        if (wordnet_.IsLemma(base, 'n')) return true;
+      return false;
+    }
+    // A gerund whose commonest sense is the act itself is a verb form ("singing"; "building" is a
+    // thing).
+    return endsWith("ing") && wordnet_.Sense(wordnet_.Senses(word)[0]).category == "noun.act";
   }
-  if (!wordnet_.IsLemma(word, 'a') || endsWith("ed") || endsWith("ing")) return true;
-  // WordNet keeps a few comparatives as adjectives of their own ("bigger").
+  // WordNet lists many participles as adjectives ("abandoned", "abiding"), and a few comparatives
+  // ("bigger"); those stay inflections.
+  if (plural || endsWith("ed") || endsWith("ing")) return true;
   if (endsWith("er") || endsWith("est"))
-    for (auto& base : wordnet_.BaseForms(word))
+    for (auto& base : bases)
       if (wordnet_.IsLemma(base, 'a')) return true;
+  return false;
+}
+
+bool AllowList::HasPlainStem(const std::string& word) const {
+  // WordNet does not know every inflection ("eking", "oared"): an ending that leaves a word of
+  // three letters or more that scowl or WordNet knows marks one.
+  static const std::pair<const char*, const char*> kEndings[] = {
+      {"s", ""}, {"es", ""}, {"ies", "y"}, {"ed", ""}, {"ed", "e"}, {"d", ""}, {"ied", "y"}, {"ing", ""},
+      {"ing", "e"}, {"er", ""}, {"er", "e"}, {"est", ""}, {"est", "e"}, {"ier", "y"}, {"iest", "y"}};
+  for (auto& [from, to] : kEndings) {
+    std::string f = from;
+    if (word.size() <= f.size() || word.compare(word.size() - f.size(), f.size(), f) != 0) continue;
+    std::string stem = word.substr(0, word.size() - f.size());
+    std::string candidates[] = {stem + to, stem.size() >= 2 && stem.back() == stem[stem.size() - 2] ? stem.substr(0, stem.size() - 1) : ""};
+    for (auto& c : candidates)
+      if (c.size() >= 3 && (scowl_.Size(c) > 0 || wordnet_.IsLemma(c))) return true;
+  }
   return false;
 }
 

@@ -27,9 +27,9 @@ class AllowList {
   AllowList(const Scowl& scowl, const WordNet& wordnet, std::set<std::string> blocked,
             std::map<std::string, bool> blockOfReview);
 
-  // An inflection of a WordNet lemma ("dogs", "ran", "bigger", "abandoned") that is no noun, verb
-  // or adverb in its own right ("building" is; a plural noun such as "pants" and a gerund such as
-  // "singing" are not).
+  // An inflection of a WordNet lemma ("dogs", "ran", "bigger", "abandoned") that is no verb, noun
+  // or adverb in its own right ("building" is; a plural such as "pants" and a gerund of an act
+  // such as "singing" are not), or a word WordNet lacks whose ending leaves a known word ("eking").
   bool IsInflection(const std::string& word) const;
   bool IsAbbreviation(const std::string& word) const;
   bool IsRomanNumeral(const std::string& word) const;
@@ -44,6 +44,7 @@ class AllowList {
 
  private:
   bool Candidate(const std::string& word, int size) const;
+  bool HasPlainStem(const std::string& word) const;
   const Scowl& scowl_;
   const WordNet& wordnet_;
   std::set<std::string> blocked_;

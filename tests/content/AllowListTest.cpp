@@ -48,9 +48,11 @@ std::optional<WordNet>* AllowListTest::wordnet_ = nullptr;
 
 TEST_F(AllowListTest, InflectionsAreToldFromBaseWords) {
   AllowList list = Make();
-  for (const char* w : {"dogs", "boxes", "ran", "geese", "bigger", "abandoned", "singing", "pants", "stripes"})
+  for (const char* w : {"dogs", "boxes", "ran", "geese", "bigger", "abandoned", "singing", "pants", "stripes", "heaps",
+                        "quits", "eking", "oared"})
     EXPECT_TRUE(list.IsInflection(w)) << w;
-  for (const char* w : {"dog", "building", "news", "boss", "bus", "sing", "tree", "with", "cactus"})
+  for (const char* w : {"dog", "building", "news", "boss", "bus", "sing", "tree", "with", "cactus", "until", "other", "found",
+                        "thanks", "clothes"})
     EXPECT_FALSE(list.IsInflection(w)) << w;
 }
 
