@@ -57,7 +57,6 @@ class InputManager : public Singleton<InputManager> {
   WordScript* RowOf(TileScript* tile) const;
   void ApplyTap(TileScript* tile);
   void ShowSelected(WordScript* row);
-  bool Started() const { return _started; }
   bool _started = false;
   // Input that came before the first selection, in arrival order.
   std::vector<std::function<void()>> _early;

@@ -9,7 +9,6 @@ namespace layout {
 constexpr float kKeyboardTop = 600;      // keyboard panel: 0 .. 600
 constexpr float kClueBottom = 612, kClueTop = 732;
 constexpr float kPowerUpBottom = 744, kPowerUpTop = 884;
-
 constexpr float kStripBottom = 1660, kStripTop = 1770;
 constexpr float kTopBarBottom = 1780;    // top bar: 1780 .. 1920
 
