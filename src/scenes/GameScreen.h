@@ -8,6 +8,10 @@
 // put the keyboard and the clue strip under `inGamePanel` so that the game-over panel replaces
 // them. The band between the power-ups and the strip stays free for the board behind the canvas.
 #pragma once
+#include <array>
+
+#include "core/PowerUps.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -19,13 +23,14 @@ class UiManager;
 
 struct GameScreen {
   UiManager* ui = nullptr;
-  PoweUpDisplay* unlockLetter = nullptr;
-  PoweUpDisplay* unlockRandomLetters = nullptr;
-  PoweUpDisplay* showKeyboard = nullptr;
-  PoweUpDisplay* unlockWord = nullptr;
+  // In power-up table order; `lockedPresses` are the lock overlays' buttons.
+  std::array<PoweUpDisplay*, kPowerUpCount> powerUps{};
+  std::array<engine::Button*, kPowerUpCount> lockedPresses{};
+  engine::Button* home = nullptr;  // the top bar's
+  // Drawn over the clue strip, which the scene adds after it: the scene raises it once the strip is in.
+  engine::GameObject* powerUpHint = nullptr;
   LevelDisplay* strip = nullptr;
   engine::GameObject* inGamePanel = nullptr;
-  engine::Button* home = nullptr;  // the top bar's
   // The game-over panel's ways on.
   engine::Button* next = nullptr;
   engine::Button* restart = nullptr;
