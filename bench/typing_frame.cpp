@@ -7,7 +7,8 @@
 
 #include <filesystem>
 
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
+#include "engine/Platform.h"
 #include "frontend/sdl/SoftwareFrame.h"
 #include "scenes/Scenes.h"
 
@@ -18,7 +19,8 @@ void BM_TypingFrame(benchmark::State& state) {
   std::string templ = "/dev/shm/wordspine-bench-XXXXXX";
   std::string dir = mkdtemp(templ.data());
   {
-    engine::Engine engine(engine::EngineConfig{dir, WORDSPINE_ASSETS_DIR, 1});
+    engine::NullPlatform platform(dir);
+    engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 1});
     engine.logger().SetSink([](const std::string&) {});
     RegisterWordspineScenes(engine, SceneOptions{});
     engine.LoadScene(2);

@@ -1,7 +1,8 @@
 // The engine: clock, scenes, input and the platform services, one instance per running game.
-// Front ends (desktop, web, headless driver, tests) construct it with a data folder and an assets
-// folder, register the scene builders, and call Step once per frame with the real (or a fixed)
-// delta. Game code reaches it through Engine::Get(); there is exactly one live Engine at a time.
+// Front ends (desktop, web, headless driver, tests) construct it with their Platform (which it
+// borrows: the platform outlives it) and an assets folder, register the scene builders, and call
+// Step once per frame with the real (or a fixed) delta. Game code reaches it through
+// Engine::Get(); there is exactly one live Engine at a time.
 //
 // THE FRAME. One thread. Step(dt) runs, in this order:
 //   1. Advance the clock by dt, then apply the scene change requested in the previous frame, if any
@@ -28,6 +29,7 @@
 #include "engine/FrameLooks.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -39,7 +41,7 @@ namespace engine {
 class EventSystem;
 
 struct EngineConfig {
-  std::string dataFolder;
+  Platform& platform;  // saves go to its DataFolder()
   std::string assetsFolder;
   uint64_t seed = 1;
 };
@@ -85,10 +87,9 @@ class Engine {
   Resources& resources() { return resources_; }
   Random& random() { return random_; }
   Logger& logger() { return logger_; }
-  AudioOut& audio() { return *audio_; }
-  void SetAudio(std::unique_ptr<AudioOut> audio) { audio_ = std::move(audio); }
-  Analytics& analytics() { return *analytics_; }
-  void SetAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+  Platform& platform() { return platform_; }
+  AudioOut& audio() { return platform_.audio(); }
+  Analytics& analytics() { return platform_.analytics(); }
   // How the frame builder draws states the scene only describes; see FrameLooks.h.
   const FrameLooks& frameLooks() const { return frameLooks_; }
   void SetFrameLooks(const FrameLooks& looks) { frameLooks_ = looks; }
@@ -107,14 +108,13 @@ class Engine {
   bool quit_ = false;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
+  Platform& platform_;
   Logger logger_;
   Storage storage_;
   std::unique_ptr<Preferences> prefs_;
   Resources resources_;
   Random random_;
   Input input_;
-  std::unique_ptr<AudioOut> audio_;
-  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<EventSystem> events_;
   FrameLooks frameLooks_;
 };

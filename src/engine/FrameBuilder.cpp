@@ -144,7 +144,7 @@ void FrameBuilder::AddUiObject(GameObject& obj) {
 
   Rect rect = obj.GetComponent<RectTransform>()->worldRect();
   Vector2 centre = rect.center();
-  CanvasBox box{centre.x, centre.y, rect.width, rect.height, obj.localRotationZ};
+  CanvasBox box{centre.x, centre.y, rect.width, rect.height, obj.rotationZ()};
   const bool dimmed = Dimmed(obj);
 
   auto* image = obj.GetComponent<Image>();

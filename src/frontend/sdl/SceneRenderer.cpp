@@ -4,8 +4,8 @@
 
 namespace sdlfront {
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlPainter::Output output, std::string fontFolder)
-    : painter_(renderer, output, std::move(fontFolder)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlPainter::Output output, FontFiles fonts)
+    : painter_(renderer, output, std::move(fonts)) {}
 
 void SceneRenderer::Draw(engine::Engine& engine) {
   painter_.Forget();

@@ -10,8 +10,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/FrameBuilder.h"
 #include "frontend/sdl/SdlPainter.h"
@@ -21,7 +19,7 @@ namespace sdlfront {
 class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer, SdlPainter::Output output = SdlPainter::Output::Window,
-                         std::string fontFolder = kSystemFontFolder);
+                         FontFiles fonts = FindFonts());
 
   // Paints the whole frame, whatever was painted before (an exposed window).
   void Draw(engine::Engine& engine);

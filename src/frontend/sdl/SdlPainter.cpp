@@ -68,8 +68,8 @@ uint64_t DigestOf(const DrawItem& item, const SDL_Rect& clip) {
 }
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Output output, std::string fontFolder)
-    : renderer_(renderer), output_(output), shapes_(renderer), text_(renderer, std::move(fontFolder)) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Output output, FontFiles fonts)
+    : renderer_(renderer), output_(output), shapes_(renderer), text_(renderer, std::move(fonts)) {}
 
 SdlPainter::~SdlPainter() {
   if (picture_) SDL_DestroyTexture(picture_);

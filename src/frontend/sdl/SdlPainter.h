@@ -16,7 +16,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/Painter.h"
@@ -28,7 +27,7 @@ namespace sdlfront {
 class SdlPainter : public engine::Painter {
  public:
   enum class Output { Window, Surface };
-  SdlPainter(SDL_Renderer* renderer, Output output, std::string fontFolder = kSystemFontFolder);
+  SdlPainter(SDL_Renderer* renderer, Output output, FontFiles fonts = FindFonts());
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
