@@ -48,14 +48,21 @@ void GameManager::OnWordCorrect() {
   OnWordCorrectDone.Invoke();
 }
 
+const PowerUpKind* GameManager::FirstArmed() const {
+  const PowerUpKind* first = nullptr;
+  for (const PowerUpKind& kind : PowerUps())
+    if (armed[Slot(kind.id)] && (!first || kind.applyRank < first->applyRank)) first = &kind;
+  return first;
+}
+
 void GameManager::OnPowerUpUse() {
-  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  armed.fill(false);
   OnPowerUpUsed.Invoke();
   if (ui) ui->OnPowerUpUsed();
 }
 
 void GameManager::ResetPowerUps() {
-  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  armed.fill(false);
   if (ui) ui->OnPowerUpUsed();
 }
 

@@ -180,6 +180,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   parts.cameraController = &cameraObj.AddComponent<CameraController>([&](CameraController& c) {
     c.border = tuning::kCameraBorder;
     c._camera = &camera;
+    // The board shows between the power-up buttons and the puzzle strip.
+    c.viewBottom = layout::kPowerUpTop / engine::kCanvasHeight;
+    c.viewTop = layout::kStripBottom / engine::kCanvasHeight;
+    c.rowMargin = tuning::kRowMargin;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
     s.con = parts.cameraController;
@@ -213,6 +217,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
+  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
     i.scroll = parts.cameraScroll;

@@ -7,7 +7,12 @@
 // put the keyboard and the clue strip under `inGamePanel` so that the game-over panel replaces
 // them. The band between the power-ups and the strip stays free for the board behind the canvas.
 #pragma once
+#include <array>
+
+#include "core/PowerUps.h"
+
 namespace engine {
+class Button;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -17,10 +22,12 @@ class UiManager;
 
 struct GameScreen {
   UiManager* ui = nullptr;
-  PoweUpDisplay* unlockLetter = nullptr;
-  PoweUpDisplay* unlockRandomLetters = nullptr;
-  PoweUpDisplay* showKeyboard = nullptr;
-  PoweUpDisplay* unlockWord = nullptr;
+  // In power-up table order; `lockedPresses` are the lock overlays' buttons.
+  std::array<PoweUpDisplay*, kPowerUpCount> powerUps{};
+  std::array<engine::Button*, kPowerUpCount> lockedPresses{};
+  engine::Button* home = nullptr;
+  // Drawn over the clue strip, which the scene adds after it: the scene raises it once the strip is in.
+  engine::GameObject* powerUpHint = nullptr;
   LevelDisplay* strip = nullptr;
   engine::GameObject* inGamePanel = nullptr;
 };
