@@ -12,7 +12,7 @@
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 #include "input/CameraController.h"
 #include "input/InputManager.h"
 #include "scenes/GameScene.h"

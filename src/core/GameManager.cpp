@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "input/CameraController.h"
@@ -79,8 +80,8 @@ engine::Sequence GameManager::EndingSequence() {
   if (ui) ui->OnGameOver(win);
 }
 
-void GameManager::LoadGame() { engine::Engine::Get().LoadScene(kGameScene); }
-void GameManager::LoadMenu() { engine::Engine::Get().LoadScene(kMenuScene); }
+void GameManager::LoadGame() { LoadScene(SceneId::Game); }
+void GameManager::LoadMenu() { LoadScene(SceneId::Menu); }
 void GameManager::Restart() { LoadGame(); }
 
 void GameManager::NextLevel() {

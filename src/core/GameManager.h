@@ -16,8 +16,6 @@ class CameraController;
 
 class GameManager : public Singleton<GameManager> {
  public:
-  static constexpr int kLaunchScene = 0, kMenuScene = 1, kGameScene = 2;
-
   float endingTime = 1;
   int OnWordSubbmitCoin = 1;
   UiManager* ui = nullptr;

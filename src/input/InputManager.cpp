@@ -10,6 +10,7 @@
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Ui.h"
 #include "input/CameraScroll.h"
 #include "input/KeyboardManger.h"
@@ -216,4 +217,9 @@ bool InputManager::KeepWordKeys(TileScript* tile) {
   SelectWord(row);
   DissableKeys();
   return true;
+}
+
+void InputManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(clueDisplay, "clueDisplay");
+  check.Require(keyboard, "keyboard");
 }

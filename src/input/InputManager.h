@@ -30,6 +30,7 @@ class InputManager : public Singleton<InputManager> {
   int UILayer = 0;
   bool _disable = false;
 
+  void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override;
   void Update() override;
 

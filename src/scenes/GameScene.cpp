@@ -13,6 +13,7 @@
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
@@ -199,10 +200,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     w.jumpingTile = JumpingTileTemplate();
   });
   scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([](AuidoManager& a) {
-    a.pop = {"pop"};
-    a.key = {"key"};
-    a.onCorrect = {"correct"};
-    a.onWrong = {"wrong"};
+    a.pop = ClipSynth::Clip("pop");
+    a.key = ClipSynth::Clip("key");
+    a.onCorrect = ClipSynth::Clip("correct");
+    a.onWrong = ClipSynth::Clip("wrong");
   });
   scene.CreateObject("HapticManager").AddComponent<HapticManager>();
 
@@ -224,10 +225,9 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     i.clueDisplay = &clue;
     i.keyboard = parts.keyboard;
   });
-  GameObject* home = scene.Find("HomeButton");
   scene.CreateObject("PhysicalKeyboard").AddComponent<PhysicalKeyboard>([&](PhysicalKeyboard& k) {
     k.keyboard = parts.keyboard;
-    k.homeButton = home ? home->GetComponent<engine::Button>() : nullptr;
+    k.homeButton = parts.screen.home;
   });
   return parts;
 }

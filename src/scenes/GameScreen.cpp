@@ -231,6 +231,10 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
                           looks::kSecondaryButton, "CONTINUE");
   over.SetActive(false);
+  screen.next = &next;
+  screen.restart = &restart;
+  screen.gameOverHome = &home;
+  screen.continueButton = &cont;
 
   UiManager& ui = scene.CreateObject("InGameScreen", &canvas).AddComponent<UiManager>([&](UiManager& u) {
     u.inGamePanel = &inGame;

@@ -100,14 +100,12 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   }
 
   // The cleared screen's way on ends the tutorial; the other ways out would skip it.
-  if (GameObject* next = scene.Find("NextButton")) {
-    auto* b = next->GetComponent<engine::Button>();
-    b->onClick.Clear();
-    Tutorial* t = &tutorial;
-    b->onClick.Add([t] { t->OnTutorialDone(); });
-  }
-  for (const char* name : {"RestartButton", "GameOverHomeButton", "ContinueButton"})
-    if (GameObject* o = scene.Find(name)) o->SetActive(false);
+  engine::Button* next = parts.screen.next;
+  next->onClick.Clear();
+  Tutorial* t = &tutorial;
+  next->onClick.Add([t] { t->OnTutorialDone(); });
+  for (engine::Button* b : {parts.screen.restart, parts.screen.gameOverHome, parts.screen.continueButton})
+    b->gameObject().SetActive(false);
   // Leaving half way would leave the first run unfinished; the way out is the last step.
   parts.screen.home->gameObject().SetActive(false);
   // Nor is it one of the numbered puzzles the strip counts.

@@ -6,10 +6,12 @@
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
@@ -234,7 +236,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   auto& kitRt = ui::Node(settingsPage, "KitButton", {0.5f, 1},
                          {0, -kHeadingTop * 2 - kHeadingHeight - 2 * kSettingsRowPitch - kKitButtonHeight},
                          {kKitButtonWidth, kKitButtonHeight});
-  ui::MakeButton(kitRt, &looks::kPrimaryButton).onClick.Add([] { engine::Engine::Get().LoadScene(menu::kKitDemoScene); });
+  ui::MakeButton(kitRt, &looks::kPrimaryButton).onClick.Add([] { LoadScene(SceneId::Kit); });
   ui::Label(kitRt.gameObject(), "Label", "KEYBOARD KIT", looks::kButtonFont, looks::kPaper).bold = true;
 
   levelPage.SetActive(false);
@@ -246,10 +248,10 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._levelTab = tabButtons[1];
   });
   auto* audio = &scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([&](AuidoManager& a) {
-    a.pop = {"pop"};
-    a.key = {"key"};
-    a.onCorrect = {"correct"};
-    a.onWrong = {"wrong"};
+    a.pop = ClipSynth::Clip("pop");
+    a.key = ClipSynth::Clip("key");
+    a.onCorrect = ClipSynth::Clip("correct");
+    a.onWrong = ClipSynth::Clip("wrong");
     a.toggles = {&soundSwitch};
   });
   auto* haptic = &scene.CreateObject("HapticManager").AddComponent<HapticManager>(

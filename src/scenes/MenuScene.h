@@ -15,8 +15,6 @@ constexpr float kCircleSize = 120, kLineSize = 14, kYsize = 200;
 constexpr engine::Vector2 kMapRandom{0, 60};
 constexpr unsigned kMapSeed = 20;  // the path's offsets, the same on every visit
 constexpr float kTabBarHeight = 160;
-// The keyboard-kit demo, opened from settings.
-constexpr int kKitDemoScene = 3;
 }  // namespace menu
 
 void BuildMenuScene(engine::Scene& scene, const LevelData& pack);

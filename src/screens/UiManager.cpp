@@ -6,6 +6,7 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
@@ -154,4 +155,9 @@ void UiManager::Continue() {
   GameManager* gm = GameManager::Instance();
   gm->LoadMenu();
   gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
+}
+
+void UiManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(inGamePanel, "inGamePanel");
+  check.Require(gameOverPanel, "gameOverPanel");
 }

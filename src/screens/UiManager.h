@@ -87,6 +87,7 @@ class UiManager : public engine::Component {
   void Home();
   void Continue();
 
+  void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override { OnGameStart(); }
 
  private:

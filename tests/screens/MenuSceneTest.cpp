@@ -5,6 +5,7 @@
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ScreenLooks.h"
@@ -48,7 +49,7 @@ class MenuSceneTest : public ScreenTest {
   void Save(const std::vector<LevelProggress>& records) {
     PlayerData data;
     data.levelProggress = records;
-    engine().storage().WriteAllAtomic(savePath(), DumpCompact(ToJson(data)));
+    ASSERT_TRUE(engine().storage().WriteAllAtomic(savePath(), DumpCompact(ToJson(data))));
   }
   void Open() {
     engine().RegisterScene(1, [this](Scene& s) { BuildMenuScene(s, pack); });
@@ -186,7 +187,7 @@ TEST_F(MenuSceneTest, SettingsSwitchesMirrorAndFlipTheStoredSwitches) {
 
   Tap("KitButton");
   driver->Frames(1);
-  EXPECT_EQ(engine().scene()->index(), menu::kKitDemoScene);
+  EXPECT_EQ(engine().scene()->index(), SceneIndex(SceneId::Kit));
 }
 
 TEST_F(MenuSceneTest, EveryPageKeepsItsControlsLargeAndApart) {
