@@ -142,5 +142,5 @@ void BuildKitScene(engine::Scene& scene) {
                                {"ShowHideButton", "Show / hide", 320, [manager] { manager->keyBoardOnOff(); }}})
                        .front();
 
-  ui::MakeHeader(canvas, "KEYBOARD KIT", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });
+  ui::MakeHeader(canvas, "KEYBOARD", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });
 }
