@@ -10,6 +10,7 @@
 #include "scenes/BoardLooks.h"
 #include "scenes/Layout.h"
 #include "scenes/UiBuilder.h"
+#include "screens/BackKey.h"
 #include "vkeyboard/TesteInput.h"
 #include "vkeyboard/VirtualKeyBoard.h"
 #include "vkeyboard/VirtualKeyBoardBehaviour.h"
@@ -143,4 +144,5 @@ void BuildKitScene(engine::Scene& scene) {
                        .front();
 
   ui::MakeHeader(canvas, "KEYBOARD", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });
+  canvas.AddComponent<BackKey>([](BackKey& k) { k.onBack = [] { LoadScene(SceneId::Menu); }; });
 }

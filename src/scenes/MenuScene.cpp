@@ -15,6 +15,7 @@
 #include "feedback/HapticManager.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
+#include "screens/BackKey.h"
 #include "screens/MenuDisplay.h"
 #include "screens/PuzzleButton.h"
 #include "screens/PuzzleSelector.h"
@@ -34,6 +35,8 @@ constexpr float kNodeCheckSize = 48;
 constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
 constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
+constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120, kQuitButtonWidth = 360,
+                kQuitButtonHeight = 140;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 120, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
 constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
@@ -187,6 +190,34 @@ engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const 
   return rt.gameObject().AddComponent<engine::Toggle>();
 }
 
+// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu.
+void BuildQuitPanel(engine::Scene& scene) {
+  GameObject& canvas = ui::MakeCanvas(scene, "QuitCanvas", 10);
+  auto& shade = ui::Fill(canvas, "QuitPanel");
+  ui::AddImage(shade, &looks::kQuitShade);  // takes every tap meant for the menu below
+  GameObject& panel = shade.gameObject();
+  auto& box = ui::Node(panel, "QuitBox", {0.5f, 0.5f}, {0, 0}, {kQuitBoxWidth, kQuitBoxHeight});
+  Picture(box, looks::kHintPanel);
+  ui::AddText(ui::Node(box.gameObject(), "QuitQuestion", {0.5f, 1}, {0, -looks::kSpaceL - kQuitLineHeight / 2},
+                       {kQuitBoxWidth - 2 * looks::kScreenMargin, kQuitLineHeight}),
+              "Leave Wordspine?", looks::kTitleFont, looks::kPaper)
+      .bold = true;
+  auto button = [&](const std::string& name, const std::string& text, const engine::Sprite& sprite, float x) {
+    auto& rt = ui::Node(box.gameObject(), name, {0.5f, 0}, {x, looks::kSpaceL + kQuitButtonHeight / 2},
+                        {kQuitButtonWidth, kQuitButtonHeight});
+    ui::Label(rt.gameObject(), "Label", text, looks::kButtonFont, looks::kPaper).bold = true;
+    return &ui::MakeButton(rt, &sprite);
+  };
+  constexpr float apart = (kQuitButtonWidth + looks::kSpaceL) / 2;
+  engine::Button* stay = button("StayButton", "STAY", looks::kPrimaryButton, -apart);
+  engine::Button* quit = button("QuitButton", "QUIT", looks::kSecondaryButton, apart);
+  GameObject* p = &panel;
+  stay->onClick.Add([p] { p->SetActive(false); });
+  quit->onClick.Add([] { engine::Engine::Get().RequestQuit(); });
+  panel.SetActive(false);
+  canvas.AddComponent<BackKey>([p](BackKey& k) { k.onBack = [p] { p->SetActive(!p->activeSelf()); }; });
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
@@ -241,6 +272,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
 
   levelPage.SetActive(false);
   settingsPage.SetActive(false);
+  BuildQuitPanel(scene);
 
   scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) {
     m._levelSelector = &selector;
