@@ -142,6 +142,8 @@ def shots(binary, size, sized, out):
 
     g = Game(binary, "menu", size, PLAYED, sized)
     g.send("wait 1")
+    g.send("tap-button Tab.Map")  # the menu opens on the level page when a puzzle is under way
+    g.send("wait 0.7")
     take(g, "menu-map")
     g.send("tap-button Tab.Level")
     g.send("wait 0.5")
@@ -154,6 +156,8 @@ def shots(binary, size, sized, out):
     for level in (1, 4, 20):
         g = Game(binary, "menu", size, dict(PLAYED, LevelIndex=level - 1, PuzzleIndex=(level - 1) * 5), sized)
         g.send("wait 1")
+        g.send("tap-button Tab.Map")
+        g.send("wait 0.7")
         take(g, "map-level-%d" % level)
         g.close()
 
