@@ -71,7 +71,9 @@ struct Page {
 };
 Page* page = nullptr;
 
-int RunPage() {
+// The page passes its URL's ?scene= on as --scene (the keyboard-kit demo has no button).
+int RunPage(int argc, char** argv) {
+  const int scene = sdlfront::DesktopOptions::Parse(argc, argv).scene;
   page = new Page;
   if (!page->app.Open()) {
     std::cerr << "wordspine: the page cannot draw (" << page->app.error() << ")\n";
@@ -79,7 +81,7 @@ int RunPage() {
   }
   page->engine = std::make_unique<engine::Engine>(engine::EngineConfig{"", WORDSPINE_ASSETS_DIR, std::random_device{}()});
   RegisterWordspineScenes(*page->engine, SceneOptions{});
-  page->engine->LoadScene(0);
+  page->engine->LoadScene(page->engine->HasScene(scene) ? scene : 0);
   page->driver = std::make_unique<HeadlessDriver>(*page->engine);
   return page->app.Run(*page->engine);
 }
@@ -126,9 +128,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
-  (void)argc;
-  (void)argv;
-  return RunPage();
+  return RunPage(argc, argv);
 #else
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) {
