@@ -70,7 +70,9 @@ mkdir -p "$CACHE_DIR"
 exec 9>"$CACHE_DIR/wasm-prefix.lock"
 flock 9  # one install or build at a time on this machine; the next one reuses its prefix
 
-packages=(emscripten chromium fonts-dejavu-core fonttools wamerican cmake make dpkg-dev nlohmann-json3-dev)
+# brotli and python3-pil publish the page (web/publish.py: precompressed files, drawn icons).
+packages=(emscripten chromium fonts-dejavu-core fonttools wamerican cmake make dpkg-dev nlohmann-json3-dev
+          brotli python3 python3-pil)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 install_missing "${packages[@]}"
