@@ -157,6 +157,11 @@ def main(argv):
         html = html.replace(f'"{plain}"', f'"{new}"')
     html = html.replace('<script type="application/json" id="files">{}</script>',
                         f'<script type="application/json" id="files">{json.dumps(files)}</script>')
+    # The module and the data start downloading with the page, not once the script has run.
+    preload = "".join(
+        f'<link rel="preload" href="{f["url"]}" as="fetch" crossorigin>\n'
+        for n, f in files.items() if n.endswith((".wasm", ".data")))
+    html = html.replace("</title>\n", "</title>\n" + preload, 1)
     csp = policy(html)
     html = html.replace('<meta charset="utf-8">',
                         f'<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="{csp}">', 1)
