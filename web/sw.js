@@ -4,7 +4,8 @@
 //
 // A new version installs beside the running one and waits: the browser starts it only once no
 // window of the old one is open, so a game in progress keeps the files it started with, and the
-// next launch opens the new version. Only then are the old files dropped.
+// next launch opens the new version. The version before it stays cached too, for a window that
+// the old worker opened just before handing over; older ones are dropped.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = '@FILES@';
@@ -21,19 +22,21 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys
-      .filter((key) => key.startsWith('wordspine-') && key !== CACHE)
-      .map((key) => caches.delete(key))))
+  event.waitUntil(caches.keys()  // in the order they were made
+    .then((keys) => {
+      const older = keys.filter((key) => key.startsWith('wordspine-') && key !== CACHE);
+      return Promise.all(older.slice(0, -1).map((key) => caches.delete(key)));
+    })
     .then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  // Every address of the page (?scene=kit, say) opens this version's index.
-  const key = request.mode === 'navigate' ? INDEX : request;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: request.mode === 'navigate' }))
-    .then((cached) => cached || fetch(request)));
+  // Every address of the page (?scene=kit, say) opens this version's index; its files may be
+  // this version's or the one before.
+  const cached = request.mode === 'navigate'
+    ? caches.open(CACHE).then((cache) => cache.match(INDEX))
+    : caches.match(request);
+  event.respondWith(cached.then((response) => response || fetch(request)));
 });

@@ -1,11 +1,13 @@
 // The game page as a phone installs and keeps it, in headless chromium: the manifest and icons
 // that make it an app, its service worker, the files as the server sends them (precompressed,
 // cached by their hashed names, under the page's Content-Security-Policy), a loading indicator
-// that waits for the last byte, and the keyboard-kit demo by its address. Playing offline is the
+// that waits for the last byte, a new version that waits for the next launch, and the
+// keyboard-kit demo by its address. Playing offline is the
 // last step of game-page.test.js. Build the page first: scripts/web-build.sh game.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const http = require('node:http');
 const zlib = require('node:zlib');
 const path = require('node:path');
@@ -152,4 +154,68 @@ test('?scene=kit opens the keyboard-kit demo', async () => {
   });
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('a new version waits for the next launch while the game in progress plays on', async () => {
+  // The page served from a copy that is then made one version later, as a new deploy would.
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'wordspine-update-'));
+  fs.cpSync(FOLDER, copy, { recursive: true });
+  const own = await start(copy);
+  try {
+    const { context, page, errors, firstFrame } = await phonePage(own.browser);
+    const probe = (query) => page.evaluate((q) => Module.wordspineProbe(q), query);
+    await page.goto(own.url);
+    await firstFrame();
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    });
+
+    for (const name of ['index.html', 'sw.js']) {
+      for (const ext of ['.br', '.gz']) fs.rmSync(path.join(copy, name + ext));
+    }
+    const index = path.join(copy, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="release" content="next">\n<title>'));
+    const worker = path.join(copy, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "next"'));
+    const waiting = await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      await r.update();
+      while (!r.waiting) await new Promise((ok) => setTimeout(ok, 50));
+      return r.waiting.state;
+    });
+    assert.equal(waiting, 'installed');
+
+    // The open game is not taken over: it keeps its version and still answers a tap.
+    const at = await probe('button Key.' + (await probe('state')).rows[0].word[0]);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForFunction(() => Module.wordspineProbe('state').rows[0].shown[0] !== '.');
+    assert.equal(await page.evaluate(() => document.querySelector('meta[name="release"]')), null);
+    assert.equal(await page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting)), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+
+    // The last window closed, the browser hands over to the new version (a person's next launch
+    // comes later than a test's: wait for it), which the next launch opens.
+    const handedOver = async () => {
+      for (const w of context.serviceWorkers()) {
+        try {
+          if (await w.evaluate(() => !self.registration.waiting && self.registration.active?.state === 'activated')) return true;
+        } catch {}  // a worker ended meanwhile
+      }
+      return false;
+    };
+    for (let tries = 0; !(await handedOver()); tries++) {
+      assert.ok(tries < 100, 'the new version never took over');
+      await new Promise((ok) => setTimeout(ok, 50));
+    }
+    const next = await context.newPage();
+    await next.goto(own.url);
+    await next.waitForFunction(() => window.wordspineFirstFrameMs, null, { timeout: 30000 });
+    assert.equal(await next.evaluate(() => document.querySelector('meta[name="release"]')?.content), 'next');
+    await context.close();
+  } finally {
+    await own.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
 });
