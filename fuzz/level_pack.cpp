@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = FuzzGame::Text(data, size);
   std::vector<PackProblem> problems;
-  if (auto read = LevelPack::Read(text, problems)) LevelPack::CheckAuthoring(*read);  // packtool --check
+  if (auto read = LevelPack::Read(text, problems)) LevelPack::CheckAuthoring(*read);  // packtool --check-pack
   problems.clear();
   auto pack = LevelPack::Parse(text, problems);
   FuzzGame::Require(pack.has_value() == problems.empty(), "a refused pack names its problems");

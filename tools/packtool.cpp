@@ -1,38 +1,48 @@
-// packtool: builds the game's puzzle pack from the generator's CSV and a clue file, or checks a
-// pack against the rules the game relies on and the authoring rules.
+// packtool: builds the game's puzzle pack and the tutorial's puzzle from the clue bank and the
+// puzzle list, checks those sources against the editor's rules, or checks a pack file.
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "content/AllowList.h"
 #include "content/LevelPack.h"
 #include "content/PackAssembler.h"
+#include "content/PackBuilder.h"
+#include "content/PackChecker.h"
 #include "engine/Storage.h"
 
 namespace {
 
 const char* kHelp =
-    "usage: packtool --check PACK\n"
-    "       packtool [--clues FILE] [--out PACK] CSV\n"
+    "usage: packtool [--sources DIR] [--out DIR]\n"
+    "       packtool --check [--sources DIR] [--allow FILE]\n"
+    "       packtool --check-pack PACK\n"
+    "       packtool --csv CSV [--clues FILE] [--out PACK]\n"
     "\n"
-    "--check PACK   reads a pack (assets/levels.json) and prints every problem with its puzzle and\n"
-    "               row: the rules the game relies on (a row per letter of the vertical word, the\n"
-    "               letter at each row's index, lower-case a-z words, a comma in the name) and the\n"
-    "               authoring rules (rows of 3 to 7 letters, vertical words of 4 to 8, index at the\n"
-    "               letter's first occurrence, clues of 1 to 60 characters without their answer, no\n"
-    "               answer twice in a puzzle, names \"<number>,<verticalWord>\"). Exit 1 on any problem.\n"
-    "\n"
-    "CSV            the puzzlegen output (Assets/Levels/Levels.csv): head lines \"i,verticalWord\" and\n"
-    "               row lines \"i,word,clue,index\". A row's clue column is either the placeholder\n"
-    "               \"clue\", looked up in the clue file, or a clue written in by hand (commas allowed).\n"
-    "               Puzzle i is named \"<i+1>,<verticalWord>\" (lower case, spaces removed).\n"
-    "--clues FILE   the clue file: one \"answer = clue\" per line, for example\n"
-    "                   owl = Night bird that hoots\n"
-    "               Blank lines and lines starting with # are skipped; a later line for the same\n"
-    "               answer replaces an earlier one. Text is UTF-8.\n"
-    "--out PACK     where to write the pack (default: standard output). Nothing is written when\n"
-    "               any row lacks a word or a clue or the pack breaks a rule above; the problems are\n"
-    "               printed and the exit code is 1.\n"
+    "(default)      builds OUT/levels.json and OUT/tutorial.json (OUT defaults to assets) from\n"
+    "               DIR/clues.tsv and DIR/puzzles.tsv (DIR defaults to assets/content). Puzzle 0 is\n"
+    "               the tutorial's; each row's index is the first occurrence of its hidden letter.\n"
+    "               The same sources always give the same bytes. Nothing is written on a problem.\n"
+    "--check        checks the sources and prints every finding as \"puzzle N (N,word), row R:\n"
+    "               rule: ...\": structure (the build's and the game's rules), size (bank against\n"
+    "               scowl), allow (answers and hidden words on --allow, default\n"
+    "               assets/content/allow.txt), stem (answer or a shared root in its clue),\n"
+    "               sibling (another answer of the puzzle in a clue), repeat (an answer used\n"
+    "               twice), hidden-row (a hidden word used as a row), duplicate-clue, template (more\n"
+    "               than three clues opening with the same two words), theme (a row not tagged with\n"
+    "               its puzzle's theme), synonym (a WordNet synonym of the same length with the same\n"
+    "               letter at the marked place, on the allow list), curve (a level scoring below\n"
+    "               the one before) and boss (a level's fifth puzzle scoring below another of\n"
+    "               its level). Stem, sibling, theme and synonym findings on a bank entry marked\n"
+    "               \"reviewed: <why>\" are printed as reviewed and pass. Then prints the\n"
+    "               difficulty and mean scowl size per puzzle and level. Exit 1 on any finding\n"
+    "               that is not reviewed.\n"
+    "--check-pack   reads a pack file (assets/levels.json) and prints every break of the game's\n"
+    "               and the authoring rules. Exit 1 on any.\n"
+    "--csv CSV      assembles a pack from puzzlegen's output and a clue file of \"answer = clue\"\n"
+    "               lines (the generator's route, for trying generated puzzles).\n"
     "--help         show this text\n";
 
 int Report(const std::vector<PackProblem>& problems) {
@@ -40,7 +50,7 @@ int Report(const std::vector<PackProblem>& problems) {
   return problems.empty() ? 0 : 1;
 }
 
-int Check(const engine::Storage& storage, const std::string& file) {
+int CheckPack(const engine::Storage& storage, const std::string& file) {
   auto text = storage.ReadAll(file);
   if (!text) return UsageFailure("packtool", "cannot read " + file);
   std::vector<PackProblem> problems;
@@ -53,31 +63,67 @@ int Check(const engine::Storage& storage, const std::string& file) {
   return Report(problems);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::string check, clues, out, csv;
-  try {
-    CommandLine args(argc, argv);
-    while (!args.Done()) {
-      std::string a = args.Next();
-      if (a == "--help") return std::fputs(kHelp, stdout), 0;
-      if (a == "--check") check = args.Value(a);
-      else if (a == "--clues") clues = args.Value(a);
-      else if (a == "--out") out = args.Value(a);
-      else if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
-      else if (!csv.empty()) throw UsageError("give one CSV file, not several");
-      else csv = a;
-    }
-    if (check.empty() == csv.empty()) throw UsageError("give either --check PACK or a CSV file");
-    if (!check.empty() && (!clues.empty() || !out.empty())) throw UsageError("--check takes no other option");
-  } catch (const UsageError& e) {
-    return UsageFailure("packtool", e.what());
+std::optional<ContentSources> ReadSources(const engine::Storage& storage, const std::string& dir,
+                                          std::vector<PackProblem>& problems) {
+  auto clues = storage.ReadAll(dir + "/clues.tsv");
+  auto puzzles = storage.ReadAll(dir + "/puzzles.tsv");
+  if (!clues || !puzzles) {
+    std::fprintf(stderr, "packtool: cannot read %s/clues.tsv and %s/puzzles.tsv\n", dir.c_str(), dir.c_str());
+    return std::nullopt;
   }
+  ContentSources s;
+  s.bank = ContentSources::ParseBank(*clues, problems);
+  s.puzzles = ContentSources::ParsePuzzles(*puzzles, problems);
+  return s;
+}
 
-  engine::Storage storage(".");
-  if (!check.empty()) return Check(storage, check);
+int Build(const engine::Storage& storage, const std::string& dir, const std::string& out) {
+  std::vector<PackProblem> problems;
+  auto sources = ReadSources(storage, dir, problems);
+  if (!sources) return 1;
+  auto built = PackBuilder::Build(*sources, problems);
+  if (!built || !problems.empty()) return Report(problems), 1;
+  for (auto& [file, text] : {std::pair{out + "/levels.json", LevelPack::ToJson(built->pack)},
+                             std::pair{out + "/tutorial.json", LevelPack::ToJson(built->tutorial)}})
+    if (!storage.WriteAllAtomic(file, text)) return std::fprintf(stderr, "packtool: cannot write %s\n", file.c_str()), 1;
+  std::printf("wrote %s/levels.json (%zu puzzles) and %s/tutorial.json\n", out.c_str(),
+              built->pack.levelContainers.size(), out.c_str());
+  return 0;
+}
 
+int Check(const engine::Storage& storage, const std::string& dir, const std::string& allowFile) {
+  std::vector<PackProblem> problems;
+  auto sources = ReadSources(storage, dir, problems);
+  if (!sources) return 1;
+  if (!problems.empty()) return Report(problems);
+  auto allowText = storage.ReadAll(allowFile);
+  if (!allowText) return UsageFailure("packtool", "cannot read the allow list " + allowFile);
+  std::set<std::string> allow = AllowList::ReadWords(*allowText);
+  auto wordnet = WordNet::Load();
+  auto scowl = Scowl::Load();
+  if (!wordnet) std::fprintf(stderr, "packtool: no WordNet in %s (apt-get install wordnet-base)\n", WordNet::kDefaultFolder);
+  if (!scowl) std::fprintf(stderr, "packtool: no scowl in %s (apt-get install scowl)\n", Scowl::kDefaultFolder);
+  if (!wordnet || !scowl) return 1;
+
+  auto findings = PackChecker::Check(*sources, {&allow, &*wordnet, &*scowl});
+  int open = 0, reviewed = 0;
+  for (auto& f : findings) {
+    if (f.Reviewed()) ++reviewed;
+    else ++open;
+    std::printf("%s%s\n", f.where.ToString().c_str(), f.Reviewed() ? (" (reviewed: " + f.review + ")").c_str() : "");
+  }
+  PackFigures fig = PackChecker::Figures(*sources);
+  std::printf("\npuzzle difficulty:");
+  for (size_t i = 0; i < fig.difficulty.size(); ++i) std::printf("%s%zu:%.1f", i % 10 ? " " : "\n  ", i + 1, fig.difficulty[i]);
+  std::printf("\n\nlevel  difficulty  mean size\n");
+  for (size_t l = 0; l < fig.levelDifficulty.size(); ++l)
+    std::printf("%5zu  %10.2f  %9.1f\n", l + 1, fig.levelDifficulty[l], l < fig.levelSize.size() ? fig.levelSize[l] : 0.0);
+  std::printf("\n%d puzzles, %d themed, %d repeats; %zu findings: %d open, %d reviewed\n", fig.puzzles, fig.themed,
+              fig.repeats, findings.size(), open, reviewed);
+  return open ? 1 : 0;
+}
+
+int Csv(const engine::Storage& storage, const std::string& csv, const std::string& clues, const std::string& out) {
   auto csvText = storage.ReadAll(csv);
   if (!csvText) return UsageFailure("packtool", "cannot read " + csv);
   std::vector<PackProblem> problems;
@@ -94,4 +140,36 @@ int main(int argc, char** argv) {
   if (!storage.WriteAllAtomic(out, json)) return std::fprintf(stderr, "packtool: cannot write %s\n", out.c_str()), 1;
   std::printf("wrote %s: %zu puzzles\n", out.c_str(), data->levelContainers.size());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string checkPack, clues, out, csv, sources = "assets/content", allow = "assets/content/allow.txt";
+  bool check = false;
+  try {
+    CommandLine args(argc, argv);
+    while (!args.Done()) {
+      std::string a = args.Next();
+      if (a == "--help") return std::fputs(kHelp, stdout), 0;
+      if (a == "--check") check = true;
+      else if (a == "--check-pack") checkPack = args.Value(a);
+      else if (a == "--csv") csv = args.Value(a);
+      else if (a == "--clues") clues = args.Value(a);
+      else if (a == "--out") out = args.Value(a);
+      else if (a == "--sources") sources = args.Value(a);
+      else if (a == "--allow") allow = args.Value(a);
+      else throw UsageError("unknown argument " + a);
+    }
+    if (check + !checkPack.empty() + !csv.empty() > 1) throw UsageError("give one of --check, --check-pack and --csv");
+    if (!clues.empty() && csv.empty()) throw UsageError("--clues goes with --csv");
+  } catch (const UsageError& e) {
+    return UsageFailure("packtool", e.what());
+  }
+
+  engine::Storage storage(".");
+  if (!checkPack.empty()) return CheckPack(storage, checkPack);
+  if (!csv.empty()) return Csv(storage, csv, clues, out);
+  if (check) return Check(storage, sources, allow);
+  return Build(storage, sources, out.empty() ? "assets" : out);
 }

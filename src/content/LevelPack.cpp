@@ -211,18 +211,28 @@ std::vector<PackProblem> LevelPack::CheckAuthoring(const LevelData& data) {
   return out;
 }
 
+namespace {
+
+// A puzzle's head on its own line, then one row a line.
+std::string PuzzleText(const LevelConteiner& level) {
+  engine::Json puzzle = PuzzleJson(level);
+  engine::Json head = puzzle;
+  head["crossWords"] = engine::Json::array();
+  std::string headText = engine::DumpCompact(head);
+  std::string out = headText.substr(0, headText.size() - 3) + "[\n";  // drop the empty list's "[]}"
+  auto& rows = puzzle["crossWords"];
+  for (size_t r = 0; r < rows.size(); ++r)
+    out += "  " + engine::DumpCompact(rows[r]) + (r + 1 < rows.size() ? ",\n" : "\n");
+  return out + "]}";
+}
+
+}  // namespace
+
 std::string LevelPack::ToJson(const LevelData& data) {
   std::string out = "{\"levelContainers\":[\n";
-  for (size_t i = 0; i < data.levelContainers.size(); ++i) {
-    engine::Json puzzle = PuzzleJson(data.levelContainers[i]);
-    engine::Json head = puzzle;
-    head["crossWords"] = engine::Json::array();
-    std::string headText = engine::DumpCompact(head);
-    out += headText.substr(0, headText.size() - 3) + "[\n";  // drop the empty list's "[]}"
-    auto& rows = puzzle["crossWords"];
-    for (size_t r = 0; r < rows.size(); ++r)
-      out += "  " + engine::DumpCompact(rows[r]) + (r + 1 < rows.size() ? ",\n" : "\n");
-    out += i + 1 < data.levelContainers.size() ? "]},\n" : "]}\n";
-  }
+  for (size_t i = 0; i < data.levelContainers.size(); ++i)
+    out += PuzzleText(data.levelContainers[i]) + (i + 1 < data.levelContainers.size() ? ",\n" : "\n");
   return out + "]}\n";
 }
+
+std::string LevelPack::ToJson(const LevelConteiner& level) { return PuzzleText(level) + "\n"; }

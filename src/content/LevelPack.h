@@ -47,4 +47,6 @@ class LevelPack {
 
   // One puzzle per line group and one row per line, so that a pack diffs well under review.
   static std::string ToJson(const LevelData& data);
+  // One puzzle object laid out the same way (the tutorial's file).
+  static std::string ToJson(const LevelConteiner& level);
 };

@@ -211,22 +211,16 @@ TEST(ShippedContent, ThePackAndTheTutorialKeepEveryRule) {
   auto pack = LevelPack::Parse(ReadFile(WORDSPINE_SOURCE_DIR "/assets/levels.json"), problems);
   ASSERT_TRUE(pack) << Joined(problems);
   EXPECT_EQ(Joined(LevelPack::CheckAuthoring(*pack)), "");
-  ASSERT_EQ(pack->levelContainers.size(), 100u);
-  // Twenty levels of five, each closed by a boss longer than the puzzles before it.
-  for (size_t level = 0; level < 20; ++level) {
-    size_t boss = pack->levelContainers[level * 5 + 4].verticalWord.size();
-    for (size_t i = level * 5; i < level * 5 + 4; ++i)
-      EXPECT_LT(pack->levelContainers[i].verticalWord.size(), boss) << pack->levelContainers[i].name;
-  }
+  ASSERT_EQ(pack->levelContainers.size(), 100u);  // twenty levels of five; the checks hold the curve
 
   auto tutorial = LevelPack::ParsePuzzle(ReadFile(WORDSPINE_SOURCE_DIR "/assets/tutorial.json"), problems);
   ASSERT_TRUE(tutorial) << Joined(problems);
   EXPECT_EQ(tutorial->name.rfind("0,", 0), 0u);
 }
 
-// The build makes the generator's word list from the system's; a fault there shows up as words
-// that are not words.
-TEST(ShippedContent, TheOspdListHoldsSortedLowerCaseWordsWithoutTheExcludedOnes) {
+// The build makes the generator's word list from the allow list; a fault there shows up as words
+// that are not on it.
+TEST(ShippedContent, TheOspdListIsTheAllowListWithoutTheExcludedWords) {
   std::istringstream list(ReadFile(WORDSPINE_ASSETS_DIR "/ospd.txt"));
   std::set<std::string> words;
   std::string previous, line;
@@ -237,16 +231,19 @@ TEST(ShippedContent, TheOspdListHoldsSortedLowerCaseWordsWithoutTheExcludedOnes)
     previous = line;
     words.insert(line);
   }
-  EXPECT_GT(words.size(), 50000u);
-  for (const char* common : {"cat", "apple", "garden", "treasure"}) EXPECT_TRUE(words.count(common)) << common;
+  std::istringstream allow(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/allow.txt"));
+  std::set<std::string> allowed;
+  while (std::getline(allow, line)) allowed.insert(line);
   std::istringstream excluded(ReadFile(WORDSPINE_SOURCE_DIR "/assets/wordlist-exclude.txt"));
   int checked = 0;
   while (std::getline(excluded, line))
     if (!line.empty() && line[0] != '#') {
       EXPECT_FALSE(words.count(line)) << line;
+      allowed.erase(line);
       ++checked;
     }
   EXPECT_GT(checked, 100);
+  EXPECT_EQ(words, allowed);
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+#include "content/PackChecker.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "content/PackBuilder.h"
+
+namespace {
+
+// Lower-case a-z words of a text; anything else separates them.
+std::vector<std::string> LetterWords(const std::string& text) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : text) {
+    char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (l >= 'a' && l <= 'z') w += l;
+    else if (!w.empty()) out.push_back(std::move(w)), w.clear();
+  }
+  if (!w.empty()) out.push_back(w);
+  return out;
+}
+
+// Words too plain to count as sharing a root with an answer.
+bool Plain(const std::string& w) {
+  static const std::set<std::string> plain = {"the", "and", "for", "you", "your", "its", "are", "was", "one", "can",
+                                              "has", "have", "not", "but", "with", "that", "this", "from", "who",
+                                              "what", "out", "off", "all", "any", "our", "her", "his", "she", "him"};
+  return plain.count(w) > 0;
+}
+
+bool StartsWith(const std::string& s, const std::string& p) { return s.size() >= p.size() && s.compare(0, p.size(), p) == 0; }
+bool EndsWith(const std::string& s, const std::string& p) {
+  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+// A clue word that shares a root with the answer: a common run of 4+ letters, or a clue word of
+// 3+ letters that the answer starts or ends with (teapot / pot, walnut / nut).
+std::string SharedStem(const std::string& answer, const std::vector<std::string>& clueWords) {
+  for (auto& w : clueWords) {
+    if (answer.size() >= 4)
+      for (size_t i = 0; i + 4 <= answer.size(); ++i)
+        if (w.find(answer.substr(i, 4)) != std::string::npos) return w;
+    if (w.size() >= 3 && w != answer && !Plain(w) && (StartsWith(answer, w) || EndsWith(answer, w))) return w;
+  }
+  return "";
+}
+
+// The clue names a sibling: the word itself, its plural, or a longer word built on it.
+bool Names(const std::vector<std::string>& clueWords, const std::string& sibling) {
+  for (auto& w : clueWords)
+    if (w == sibling || w == sibling + "s" || w == sibling + "es" || (sibling.size() >= 4 && StartsWith(w, sibling)))
+      return true;
+  return false;
+}
+
+// A clue points at one of its answer's common meanings; WordNet's rarer senses ("plate" as a
+// fish's scale) only bring noise.
+constexpr size_t kSynonymSenses = 3;
+
+double SizeRank(int size) { return size <= 10 ? 0 : size <= 20 ? 1 : size <= 35 ? 2 : 3; }
+double StyleWeight(const std::string& s) { return s == "blank" ? 0.5 : s == "trivia" ? 1 : s == "misdirect" ? 2 : 0; }
+
+bool Themed(const PuzzleSource& p, const BankEntry& e) {
+  return std::find(e.tags.begin() + (e.tags.empty() ? 0 : 1), e.tags.end(), p.theme) != e.tags.end();
+}
+
+std::string Join(const std::vector<int>& numbers) {
+  std::string out;
+  for (int n : numbers) out += (out.empty() ? "" : ", ") + std::to_string(n);
+  return out;
+}
+
+}  // namespace
+
+std::string PackChecker::Template(const std::string& clue) {
+  auto words = LetterWords(clue);
+  if (words.empty()) return "";
+  return words.size() == 1 ? words[0] : words[0] + " " + words[1];
+}
+
+double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank) {
+  if (puzzle.rows.empty()) return 0;
+  double length = 0, size = 0, style = 0;
+  for (auto& r : puzzle.rows) {
+    length += static_cast<double>(r.size());
+    if (auto it = bank.find(r); it != bank.end()) {
+      size += SizeRank(it->second.size);
+      style += StyleWeight(it->second.style);
+    }
+  }
+  double n = static_cast<double>(puzzle.rows.size());
+  return n + (length / n - 3) + 2 * size / n + 2 * style / n;
+}
+
+PackFigures PackChecker::Figures(const ContentSources& sources) {
+  PackFigures f;
+  std::map<std::string, int> uses;
+  std::map<int, std::vector<double>> scores, sizes;
+  for (auto& p : sources.puzzles) {
+    bool themed = !p.rows.empty();
+    for (auto& r : p.rows) {
+      ++uses[r];
+      auto it = sources.bank.find(r);
+      themed = themed && it != sources.bank.end() && Themed(p, it->second);
+      if (p.number > 0 && it != sources.bank.end()) sizes[p.Level()].push_back(it->second.size);
+    }
+    if (p.number < 1) continue;
+    ++f.puzzles;
+    f.themed += themed;
+    double d = Difficulty(p, sources.bank);
+    f.difficulty.push_back(d);
+    scores[p.Level()].push_back(d);
+  }
+  for (auto& [answer, n] : uses) f.repeats += n > 1 ? n - 1 : 0;
+  auto mean = [](const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+  };
+  for (auto& [level, v] : scores) f.levelDifficulty.push_back(mean(v));
+  for (auto& [level, v] : sizes) f.levelSize.push_back(mean(v));
+  return f;
+}
+
+std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const Inputs& in) {
+  std::vector<PackFinding> out;
+  auto find = [&](const PuzzleSource& p, int row, const std::string& rule, const std::string& message,
+                  bool reviewable = false) {
+    std::string review;
+    if (reviewable && row >= 0 && row < static_cast<int>(p.rows.size()))
+      if (auto it = sources.bank.find(p.rows[row]); it != sources.bank.end()) review = it->second.review;
+    out.push_back({{p.number, row, rule + ": " + message, std::to_string(p.number) + "," + p.hidden}, rule, review});
+  };
+
+  // Structure: what the builder and the game's own checks refuse.
+  std::vector<PackProblem> problems;
+  auto built = PackBuilder::Build(sources, problems);
+  if (built) {
+    problems = LevelPack::Check(built->pack);
+    auto authoring = LevelPack::CheckAuthoring(built->pack);
+    problems.insert(problems.end(), authoring.begin(), authoring.end());
+    auto tutorial = LevelPack::Check(built->tutorial, 0);
+    problems.insert(problems.end(), tutorial.begin(), tutorial.end());
+  }
+  for (auto& p : problems) {
+    p.message = "structure: " + p.message;
+    out.push_back({p, "structure", ""});
+  }
+
+  std::set<std::string> hidden;
+  for (auto& p : sources.puzzles) hidden.insert(p.hidden);
+  std::map<std::string, std::vector<int>> answerUses, clueUses, templateUses;
+
+  for (auto& p : sources.puzzles) {
+    if (!in.allow->count(p.hidden)) find(p, -1, "allow", "hidden word \"" + p.hidden + "\" is not on the allow list");
+    for (size_t r = 0; r < p.rows.size(); ++r) {
+      const std::string& answer = p.rows[r];
+      int row = static_cast<int>(r);
+      auto& uses = answerUses[answer];
+      if (!uses.empty()) find(p, row, "repeat", "answer \"" + answer + "\" is used in puzzle " + Join(uses) + " too");
+      uses.push_back(p.number);
+      if (hidden.count(answer)) find(p, row, "hidden-row", "answer \"" + answer + "\" is a hidden word of the pack");
+      if (!in.allow->count(answer)) find(p, row, "allow", "answer \"" + answer + "\" is not on the allow list");
+
+      auto it = sources.bank.find(answer);
+      if (it == sources.bank.end()) continue;  // reported as structure
+      const BankEntry& e = it->second;
+      auto words = LetterWords(e.clue);
+      if (in.scowl && in.scowl->Size(answer) != e.size)
+        find(p, row, "size", "bank says size " + std::to_string(e.size) + " for \"" + answer + "\", scowl says " +
+                                 (in.scowl->Size(answer) ? std::to_string(in.scowl->Size(answer)) : "above 50"));
+      if (std::string w = SharedStem(answer, words); !w.empty())
+        find(p, row, "stem", "clue \"" + e.clue + "\" shares a root with \"" + answer + "\" in \"" + w + "\"", true);
+      for (auto& sibling : p.rows)
+        if (sibling != answer && Names(words, sibling))
+          find(p, row, "sibling", "clue \"" + e.clue + "\" names \"" + sibling + "\", another answer of the puzzle", true);
+      if (!Themed(p, e)) find(p, row, "theme", "\"" + answer + "\" is not tagged with the theme \"" + p.theme + "\"", true);
+
+      std::string normal;
+      for (auto& w : words) normal += w + " ";
+      auto& same = clueUses[normal];
+      if (!same.empty()) find(p, row, "duplicate-clue", "clue \"" + e.clue + "\" is used in puzzle " + Join(same) + " too");
+      same.push_back(p.number);
+      auto& opening = templateUses[Template(e.clue)];
+      opening.push_back(p.number);
+      if (opening.size() > 3)
+        find(p, row, "template", "clue \"" + e.clue + "\" is the " + std::to_string(opening.size()) +
+                                     " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) + "\" (puzzles " + Join(opening) + ")");
+
+      if (in.wordnet && r < p.hidden.size()) {
+        char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
+        size_t at = answer.find(p.hidden[r]);
+        for (auto& s : in.wordnet->Synonyms(answer, pos, kSynonymSenses))
+          if (s.size() == answer.size() && at != std::string::npos && s[at] == answer[at] && in.allow->count(s))
+            find(p, row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
+                 true);
+      }
+    }
+  }
+
+  PackFigures f = Figures(sources);
+  // The fifth puzzle of a level is its boss: the hardest of the five.
+  for (auto& boss : sources.puzzles) {
+    if (boss.number < 5 || boss.number % 5 != 0 || static_cast<size_t>(boss.number) > f.difficulty.size()) continue;
+    for (int n = boss.number - 4; n < boss.number; ++n)
+      if (f.difficulty[n - 1] > f.difficulty[boss.number - 1] + 1e-9) {
+        std::ostringstream m;
+        m.precision(2);
+        m << std::fixed << "boss puzzle scores " << f.difficulty[boss.number - 1] << ", below puzzle " << n << " at "
+          << f.difficulty[n - 1];
+        find(boss, -1, "boss", m.str());
+      }
+  }
+  for (size_t l = 1; l < f.levelDifficulty.size(); ++l)
+    if (f.levelDifficulty[l] + 1e-9 < f.levelDifficulty[l - 1]) {
+      PuzzleSource first;
+      first.number = static_cast<int>(l) * 5 + 1;
+      for (auto& p : sources.puzzles)
+        if (p.number == first.number) first = p;
+      std::ostringstream m;
+      m.precision(2);
+      m << std::fixed << "level " << l + 1 << " scores " << f.levelDifficulty[l] << ", easier than level " << l
+        << " at " << f.levelDifficulty[l - 1];
+      find(first, -1, "curve", m.str());
+    }
+  return out;
+}

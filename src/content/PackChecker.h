@@ -1,0 +1,48 @@
+// The editor's checks on the authoring sources, and the pack's difficulty score. Every finding
+// names its puzzle, row and rule. Findings of the judgement rules (stem, sibling, theme,
+// synonym) on a row whose bank entry is marked "reviewed" are kept but count as reviewed; every
+// other finding fails the pack. Borrows what it is given for the call; pure; any thread.
+//
+// Difficulty of a puzzle: rows + (mean answer length - 3) + 2 x mean commonness rank (scowl size
+// 10 -> 0, 20 -> 1, 35 -> 2, larger -> 3) + 2 x mean style weight (def 0, blank 0.5, trivia 1,
+// misdirect 2). Synonyms come from the answer's three commonest WordNet senses of its category's
+// part of speech. A level's score is the mean of its puzzles'; its fifth puzzle, the boss, scores
+// at least as much as each of the four before it.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ContentSources.h"
+#include "content/Scowl.h"
+#include "content/WordNet.h"
+
+struct PackFinding {
+  PackProblem where;  // message starts with the rule: "stem: ..."
+  std::string rule;
+  std::string review;  // the bank's reason when reviewed
+  bool Reviewed() const { return !review.empty(); }
+};
+
+struct PackFigures {
+  int puzzles = 0, themed = 0, repeats = 0;
+  std::vector<double> difficulty;      // per pack puzzle, number 1 first
+  std::vector<double> levelDifficulty;  // per level
+  std::vector<double> levelSize;        // mean scowl size per level
+};
+
+class PackChecker {
+ public:
+  struct Inputs {
+    const std::set<std::string>* allow = nullptr;  // required
+    const WordNet* wordnet = nullptr;              // synonyms are checked when given
+    const Scowl* scowl = nullptr;                  // bank sizes are checked when given
+  };
+
+  static std::vector<PackFinding> Check(const ContentSources& sources, const Inputs& inputs);
+  static double Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank);
+  static PackFigures Figures(const ContentSources& sources);
+  // The first two words of a clue, lower-cased: "Color of a fire truck" -> "color of". Clues that
+  // open alike read alike, so no opening may carry more than three clues.
+  static std::string Template(const std::string& clue);
+};
