@@ -43,6 +43,8 @@ function pageFiles() {
 
 test('the page installs as an app: a valid manifest, its icons and an active service worker', async () => {
   const { context, page, errors, firstFrame } = await phonePage(session.browser);
+  const elsewhere = [];
+  page.on('request', (r) => { if (!r.url().startsWith(session.url)) elsewhere.push(r.url()); });
   await page.goto(session.url);
   await firstFrame();
   const worker = await page.evaluate(async () => {
@@ -79,6 +81,9 @@ test('the page installs as an app: a valid manifest, its icons and an active ser
   }));
   assert.equal((await get(new URL(head.touch).pathname)).status, 200);
   assert.equal(head.theme, manifest.theme_color);
+  assert.equal(await page.evaluate(() => localStorage.getItem('wordspine-persist-asked')), '1',
+    'the page did not ask to keep its storage');
+  assert.deepEqual(elsewhere, [], 'the page fetched from another origin');
   assert.deepEqual(errors, []);
   await context.close();
 });
