@@ -15,7 +15,7 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "core/StoredPreferences.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 #include "scenes/Scenes.h"
 
 class BusyMoment {
@@ -29,7 +29,8 @@ class BusyMoment {
   explicit BusyMoment(const std::string& dataDir, const std::function<void(engine::Engine&)>& eachFrame = {}) {
     std::string pack = dataDir + "/ten-rows.json";
     std::ofstream(pack) << PackText();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, 7});
+    platform_ = std::make_unique<engine::NullPlatform>(dataDir);
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{*platform_, WORDSPINE_ASSETS_DIR, 7});
     engine_->logger().SetSink([](const std::string&) {});
     RegisterWordspineScenes(*engine_, SceneOptions{pack});
     engine_->prefs().SetInt(pref::PuzzleIndex, kPuzzles - 1);
@@ -95,6 +96,7 @@ class BusyMoment {
     return out + "]}";
   }
 
+  std::unique_ptr<engine::NullPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<HeadlessDriver> driver_;
   engine::Vector2 tap_;

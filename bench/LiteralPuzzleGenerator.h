@@ -68,6 +68,7 @@ class LiteralPuzzleGenerator {
       for (auto& row : puzzleWords)
         out += std::to_string(i) + "," + row.word + "," + "clue" + "," + std::to_string(row.index) + "\n";
     }
-    engine::Engine::Get().storage().WriteAllAtomic("Assets/Levels/Levels.csv", out);
+    if (!engine::Engine::Get().storage().WriteAllAtomic("Assets/Levels/Levels.csv", out))
+      engine::Log("Could not write Assets/Levels/Levels.csv");
   }
 };

@@ -133,7 +133,8 @@ void BM_DrawBusyFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string dir = (std::filesystem::temp_directory_path() / "wordspine-bench-draw").string();
   {
-    engine::Engine engine(engine::EngineConfig{dir, WORDSPINE_ASSETS_DIR, 1});
+    engine::NullPlatform platform(dir);
+    engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 1});
     engine.logger().SetSink([](const std::string&) {});
     std::vector<GameObject*> flying;
     engine.RegisterScene(0, [&](engine::Scene& s) { BuildBusyScene(s, flying); });

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -18,7 +18,8 @@ std::string TempDir() {
 
 // The commands that solve puzzle 1, found by playing it once.
 std::string RecordSolution(const std::string& dir) {
-  engine::Engine engine(engine::EngineConfig{dir, WORDSPINE_ASSETS_DIR, 7});
+  engine::NullPlatform platform(dir);
+  engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 7});
   engine.logger().SetSink([](const std::string&) {});
   RegisterWordspineScenes(engine, SceneOptions{});
   engine.LoadScene(2);
@@ -35,7 +36,8 @@ void BM_PlayWholePuzzle(benchmark::State& state) {
     state.PauseTiming();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    auto engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, WORDSPINE_ASSETS_DIR, 7});
+    engine::NullPlatform platform(dir);
+    auto engine = std::make_unique<engine::Engine>(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 7});
     engine->logger().SetSink([](const std::string&) {});
     RegisterWordspineScenes(*engine, SceneOptions{});
     engine->LoadScene(2);

@@ -35,7 +35,8 @@ class Store {
     folder_ = mkdtemp(templ.data());
     struct statfs fs;
     onTmpfs_ = statfs(folder_.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == kTmpfsMagic;
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{folder_, WORDSPINE_ASSETS_DIR, 1});
+    platform_ = std::make_unique<engine::NullPlatform>(folder_);
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{*platform_, WORDSPINE_ASSETS_DIR, 1});
     engine_->logger().SetSink([](const std::string&) {});
     engine_->RegisterScene(0, [](engine::Scene& s) {
       s.CreateObject("SavingManager").AddComponent<SavingManager>([](SavingManager& m) {
@@ -80,6 +81,7 @@ class Store {
 
   std::string folder_;
   bool onTmpfs_ = false;
+  std::unique_ptr<engine::NullPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;
   SavingManager* store_ = nullptr;
 };

@@ -25,7 +25,8 @@ const std::string& Shipped(const std::string& name) {
 
 FuzzGame::FuzzGame(const Content& content) : content_(content) {
   for (auto& [name, text] : content.files) std::ofstream(path(name), std::ios::binary) << text;
-  engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{folder_.path().string(), WORDSPINE_ASSETS_DIR, 1});
+  platform_ = std::make_unique<engine::NullPlatform>(folder_.path().string());
+  engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{*platform_, WORDSPINE_ASSETS_DIR, 1});
   engine_->logger().SetSink([](const std::string&) {});
   driver_ = std::make_unique<HeadlessDriver>(*engine_);
 }

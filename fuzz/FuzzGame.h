@@ -13,7 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ScratchFolder.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 
 class FuzzGame {
  public:
@@ -41,6 +41,7 @@ class FuzzGame {
  private:
   Content content_;
   engine::ScratchFolder folder_;
+  std::unique_ptr<engine::NullPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<HeadlessDriver> driver_;
 };

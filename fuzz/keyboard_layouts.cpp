@@ -1,7 +1,7 @@
 // The keyboard kit's layout file (virtualKeyBoards.json): what the reader accepts writes back and
 // reads again equal, and the kit scene starts over it and takes random presses.
 #include "FuzzGame.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 #include "vkeyboard/VirtualKeyBoard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

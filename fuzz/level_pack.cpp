@@ -3,7 +3,7 @@
 #include "FuzzGame.h"
 #include "content/LevelPack.h"
 #include "core/StoredPreferences.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = FuzzGame::Text(data, size);

@@ -2,7 +2,7 @@
 // then the menu and the game scene over it, with a few random plays on the restored board.
 #include "FuzzGame.h"
 #include "core/PlayerData.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 
 namespace {
 

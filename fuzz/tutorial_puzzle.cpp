@@ -2,7 +2,7 @@
 // first launch must walk through it without breaking the board's invariants.
 #include "FuzzGame.h"
 #include "content/LevelPack.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = FuzzGame::Text(data, size);

@@ -12,10 +12,11 @@
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 #include "input/CameraController.h"
 #include "input/InputManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/Layout.h"
 
 struct RowSpec {
   std::string word;
@@ -60,7 +61,13 @@ class GameTest : public EngineTest {
   InputManager* input() { return engine().scene()->FindObjectOfType<InputManager>(); }
   GameManager* game() { return engine().scene()->FindObjectOfType<GameManager>(); }
   engine::Camera* Camera() { return engine::Camera::main(); }
-  float scrollBottom() { return engine().scene()->FindObjectOfType<CameraController>()->bound.min().y; }
+  CameraController* framing() { return engine().scene()->FindObjectOfType<CameraController>(); }
+  // Whether a point of the canvas lies where the board is seen, between the power-ups and the strip,
+  // with a tile's half height to spare.
+  static bool InBoardView(engine::Vector2 p) {
+    return p.y >= layout::kPowerUpTop + kTileHalf && p.y <= layout::kStripBottom - kTileHalf;
+  }
+  static constexpr float kTileHalf = 30;
   WordScript* Row(int r) { return words()->_words.at(r); }
   TileScript* Tile(int r, int c) { return Row(r)->wordTiles.at(c); }
   std::string Shown(int r) { return driver->Dump()["rows"][r]["shown"]; }

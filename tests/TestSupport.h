@@ -1,5 +1,5 @@
-// Shared test fixture: a running Engine over a fresh temporary data folder, with captured log
-// lines, recorded sounds and recorded analytics reports.
+// Shared test fixture: a running Engine on a null platform over a fresh temporary data folder,
+// with captured log lines, recorded sounds, haptic requests and analytics reports.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,16 +9,7 @@
 
 #include "engine/Engine.h"
 
-struct RecordingAnalytics : engine::Analytics {
-  struct Report { std::string kind; std::string level; bool success = false; float score = 0; double time = 0; };
-  std::vector<Report> reports;
-  void GameStarted(const std::string& level) override {
-    reports.push_back({"start", level, false, 0, engine::Engine::Get().preciseTime()});
-  }
-  void GameFinished(bool success, float score) override {
-    reports.push_back({"finish", "", success, score, engine::Engine::Get().preciseTime()});
-  }
-};
+using RecordingAnalytics = engine::RecordingAnalytics;
 
 class EngineTest : public ::testing::Test {
  public:
@@ -33,22 +24,24 @@ class EngineTest : public ::testing::Test {
   EngineTest() : dataDir(MakeTempDir()) {}
   ~EngineTest() override {
     engine_.reset();
+    platform_.reset();
     std::filesystem::remove_all(dataDir);
   }
 
   void StartEngine(uint64_t seed = 1) {
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, seed});
+    platform_ = std::make_unique<engine::NullPlatform>(dataDir);
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{*platform_, WORDSPINE_ASSETS_DIR, seed});
     engine_->logger().SetSink([this](const std::string& line) { logs.push_back(line); });
-    auto audio = std::make_unique<engine::RecordingAudio>();
-    sounds = audio.get();
-    engine_->SetAudio(std::move(audio));
-    auto reporter = std::make_unique<RecordingAnalytics>();
-    analytics = reporter.get();
-    engine_->SetAnalytics(std::move(reporter));
+    sounds = &platform_->sounds;
+    analytics = &platform_->reports;
+    haptics = &platform_->haptic;
   }
   void SetUp() override { StartEngine(); }
   // Throws the current engine away and starts a new one over the same data folder (a relaunch).
-  void Relaunch() { engine_.reset(); StartEngine(); }
+  void Relaunch() {
+    engine_.reset();
+    StartEngine();
+  }
 
   engine::Engine& engine() { return *engine_; }
   // Loads an empty scene and steps into it, for tests that build their objects by hand.
@@ -73,7 +66,9 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> logs;
   engine::RecordingAudio* sounds = nullptr;
   RecordingAnalytics* analytics = nullptr;
+  engine::RecordingHaptics* haptics = nullptr;
 
  private:
+  std::unique_ptr<engine::NullPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;
 };

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   }
 
   engine::ScratchFolder data;
-  engine::Engine eng({data.path().string(), WORDSPINE_ASSETS_DIR, o.seed});
+  engine::NullPlatform platform(data.path().string());
+  engine::Engine eng({platform, WORDSPINE_ASSETS_DIR, o.seed});
   if (!o.dict.empty()) {
     auto text = eng.storage().ReadAll(o.dict);
     if (!text) return UsageFailure("puzzlegen", "cannot read the word list " + o.dict);

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   if (ec) return std::fprintf(stderr, "wordlist-clean: cannot reach %s: %s\n", path.c_str(), ec.message().c_str()), 1;
   std::string linked = (data.path() / "folder").string();
 
-  engine::Engine eng({data.path().string(), WORDSPINE_ASSETS_DIR, 1});
+  engine::NullPlatform platform(data.path().string());
+  engine::Engine eng({platform, WORDSPINE_ASSETS_DIR, 1});
   bool reported = false;
   eng.logger().SetSink([&](std::string line) {
     if (size_t at = line.find(linked); at != std::string::npos) line.replace(at, linked.size(), path.parent_path().string());

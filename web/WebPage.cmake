@@ -4,8 +4,7 @@
 # makes TARGET an .html page with our shell, saves kept in IndexedDB (persist.js), the listed
 # files or folders in its .data package and the PRE_JS scripts run before the program; DEPENDS
 # names the files a preloaded folder (or a generated file) is made from, so that the page is
-# packed again when they change. Preloaded files keep their desktop paths
-# (fonts under /usr/share/fonts, say), so the front end opens the same paths on both.
+# packed again when they change. Each item says where the page's program finds the file.
 set(WORDSPINE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(wordspine_web_page target)

@@ -2,7 +2,7 @@
 //
 // The game's data folder /data is an IDBFS mount: its files are loaded from IndexedDB before
 // main() runs, and stored back after changes. What the C++ side sees and may call:
-//   - the environment variable WORDSPINE_DATA_DIR=/data names the folder (engine::Storage reads it);
+//   - the browser's platform (src/frontend/sdl/BrowserApp) keeps its data in /data;
 //   - nothing after a save: the engine's atomic write ends with a rename into /data, and a rename
 //     or removal there schedules a store by itself;
 //   - Module.wordspineSync() after any other kind of write (an append, say):
@@ -109,7 +109,6 @@
 
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
-    ENV.WORDSPINE_DATA_DIR = dataDir;
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
 

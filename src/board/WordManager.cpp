@@ -34,7 +34,7 @@ void WordManager::OnLevelComplity() { StartCoroutine(OnShowVertical()); }
 std::vector<WordScript*> WordManager::ReceivingRows(const std::string& letter) const {
   std::vector<WordScript*> rows;
   for (auto* w : _words)
-    if (w->ContainsLetter(letter) && w->LettersToUnlock() > 1) rows.push_back(w);
+    if (!w->IsSolved() && w->ContainsLetter(letter) && w->LettersToUnlock() > 1) rows.push_back(w);
   return rows;
 }
 
@@ -55,13 +55,17 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row) {
   }
   co_await engine::Wait{0.7f};
   SaveWords();
-  InputManager::Instance()->SelectNextWord();
+  // A player who typed on into the next row meanwhile has already moved on: move once only.
+  InputManager* input = InputManager::Instance();
+  if (!input->_selectedWord || input->_selectedWord->IsSolved()) input->SelectNextWord();
   GameManager::Instance()->OnWordCorrect();
 }
 
 void WordManager::JumpTile(TileScript* tileToJump, TileScript* tileToCopy, const std::string& letter,
                            WordScript* wordsWithLetter) {
   wordsWithLetter->UnlockLetter(letter);
+  // A letter in flight is not part of the board: taps go through it to the tile underneath.
+  if (tileToJump->col) tileToJump->col->enabled = false;
   tileToJump->SetUp(letter, tileToCopy->Index(), nullptr);
   tileToJump->_textDisplay->text = letter;
   tileToJump->SetCorrectAuto();

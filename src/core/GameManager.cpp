@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "input/CameraController.h"
@@ -48,14 +49,21 @@ void GameManager::OnWordCorrect() {
   OnWordCorrectDone.Invoke();
 }
 
+const PowerUpKind* GameManager::FirstArmed() const {
+  const PowerUpKind* first = nullptr;
+  for (const PowerUpKind& kind : PowerUps())
+    if (armed[Slot(kind.id)] && (!first || kind.applyRank < first->applyRank)) first = &kind;
+  return first;
+}
+
 void GameManager::OnPowerUpUse() {
-  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  armed.fill(false);
   OnPowerUpUsed.Invoke();
   if (ui) ui->OnPowerUpUsed();
 }
 
 void GameManager::ResetPowerUps() {
-  IsUsingUnlockLetter = IsUsingUnlockWord = IsUsingUnlockRandom = IsUsingShowKeys = false;
+  armed.fill(false);
   if (ui) ui->OnPowerUpUsed();
 }
 
@@ -72,8 +80,8 @@ engine::Sequence GameManager::EndingSequence() {
   if (ui) ui->OnGameOver(win);
 }
 
-void GameManager::LoadGame() { engine::Engine::Get().LoadScene(kGameScene); }
-void GameManager::LoadMenu() { engine::Engine::Get().LoadScene(kMenuScene); }
+void GameManager::LoadGame() { LoadScene(SceneId::Game); }
+void GameManager::LoadMenu() { LoadScene(SceneId::Menu); }
 void GameManager::Restart() { LoadGame(); }
 
 void GameManager::NextLevel() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/LevelConteiner.h"
+#include "core/PowerUps.h"
 #include "core/Singleton.h"
 #include "engine/CallbackList.h"
 #include "engine/Sequence.h"
@@ -15,16 +16,17 @@ class CameraController;
 
 class GameManager : public Singleton<GameManager> {
  public:
-  static constexpr int kLaunchScene = 0, kMenuScene = 1, kGameScene = 2;
-
   float endingTime = 1;
   int OnWordSubbmitCoin = 1;
   UiManager* ui = nullptr;
-  bool IsUsingUnlockLetter = false;
-  bool IsUsingUnlockWord = false;
-  bool IsUsingUnlockRandom = false;
-  bool IsUsingShowKeys = false;
-  std::array<int, 4> levelToUnlock{};
+  // One armed flag per row of the power-up table; the named flags are views of it.
+  std::array<bool, kPowerUpCount> armed{};
+  bool& IsUsingUnlockLetter = armed[Slot(PowerUp::UnlockLetter)];
+  bool& IsUsingUnlockWord = armed[Slot(PowerUp::UnlockWord)];
+  bool& IsUsingUnlockRandom = armed[Slot(PowerUp::UnlockRandomLetters)];
+  bool& IsUsingShowKeys = armed[Slot(PowerUp::ShowKeyboard)];
+  // Puzzle index from which each power-up is available, in table order.
+  std::array<int, kPowerUpCount> levelToUnlock{};
   engine::CallbackList<> OnWordCorrectDone;
   engine::CallbackList<> OnPowerUpUsed;
   int win = 0;
@@ -43,10 +45,14 @@ class GameManager : public Singleton<GameManager> {
 
   void StartGame();
   void OnWordCorrect();
-  void UnlockLetter() { IsUsingUnlockLetter = true; }
-  void UnlockRandomLetters() { IsUsingUnlockRandom = true; }
-  void UnlockWord() { IsUsingUnlockWord = true; }
-  void ShowLetters() { IsUsingShowKeys = true; }
+  void UnlockLetter() { Arm(PowerUp::UnlockLetter); }
+  void UnlockRandomLetters() { Arm(PowerUp::UnlockRandomLetters); }
+  void UnlockWord() { Arm(PowerUp::UnlockWord); }
+  void ShowLetters() { Arm(PowerUp::ShowKeyboard); }
+  void Arm(PowerUp id) { armed[Slot(id)] = true; }
+  bool IsArmed(PowerUp id) const { return armed[Slot(id)]; }
+  // The armed power-up that a tap applies (the lowest rank), or none.
+  const PowerUpKind* FirstArmed() const;
   void OnPowerUpUse();
   void ResetPowerUps();
   void OnLevelCleared();

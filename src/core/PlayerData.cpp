@@ -19,33 +19,49 @@ engine::Json ToJson(const PlayerData& data) {
   return engine::Json{{"levelProggress", levels}};
 }
 
-std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json) {
+namespace {
+
+// One puzzle's record, or nothing when it is not of the written shape.
+std::optional<LevelProggress> LevelFromJson(const engine::Json& l) {
+  if (!l.is_object() || !l.contains("level") || !l["level"].is_string() || !l.contains("claimed") ||
+      !l["claimed"].is_boolean() || !l.contains("wordData") || !l["wordData"].is_array())
+    return std::nullopt;
+  LevelProggress level;
+  level.level = l["level"].get<std::string>();
+  level.claimed = l["claimed"].get<bool>();
+  for (auto& w : l["wordData"]) {
+    if (!w.is_object() || !w.contains("word") || !w["word"].is_string() || !w.contains("indexes") ||
+        !w["indexes"].is_array() || !w.contains("percent"))
+      return std::nullopt;
+    WordData word;
+    word.word = w["word"].get<std::string>();
+    for (auto& i : w["indexes"]) {
+      if (!i.is_number_integer()) return std::nullopt;
+      word.indexes.push_back(i.get<int>());
+    }
+    // A not-a-number percent is written as null; read it back as such.
+    if (w["percent"].is_null()) word.percent = std::numeric_limits<float>::quiet_NaN();
+    else if (w["percent"].is_number()) word.percent = w["percent"].get<float>();
+    else return std::nullopt;
+    level.wordData.push_back(std::move(word));
+  }
+  return level;
+}
+
+}  // namespace
+
+std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json, int* damagedRecords) {
+  if (damagedRecords) *damagedRecords = 0;
   if (!json.is_object() || !json.contains("levelProggress") || !json["levelProggress"].is_array()) return std::nullopt;
   PlayerData data;
   for (auto& l : json["levelProggress"]) {
-    if (!l.is_object() || !l.contains("level") || !l["level"].is_string() || !l.contains("claimed") ||
-        !l["claimed"].is_boolean() || !l.contains("wordData") || !l["wordData"].is_array())
-      return std::nullopt;
-    LevelProggress level;
-    level.level = l["level"].get<std::string>();
-    level.claimed = l["claimed"].get<bool>();
-    for (auto& w : l["wordData"]) {
-      if (!w.is_object() || !w.contains("word") || !w["word"].is_string() || !w.contains("indexes") ||
-          !w["indexes"].is_array() || !w.contains("percent"))
-        return std::nullopt;
-      WordData word;
-      word.word = w["word"].get<std::string>();
-      for (auto& i : w["indexes"]) {
-        if (!i.is_number_integer()) return std::nullopt;
-        word.indexes.push_back(i.get<int>());
-      }
-      // A not-a-number percent is written as null; read it back as such.
-      if (w["percent"].is_null()) word.percent = std::numeric_limits<float>::quiet_NaN();
-      else if (w["percent"].is_number()) word.percent = w["percent"].get<float>();
-      else return std::nullopt;
-      level.wordData.push_back(std::move(word));
+    auto level = LevelFromJson(l);
+    if (!level) {
+      if (!damagedRecords) return std::nullopt;
+      ++*damagedRecords;
+      level.emplace();  // keeps every later record at its puzzle's index
     }
-    data.levelProggress.push_back(std::move(level));
+    data.levelProggress.push_back(std::move(*level));
   }
   return data;
 }

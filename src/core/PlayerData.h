@@ -1,6 +1,8 @@
 // The saved progress records: PlayerData holds one LevelProggress per puzzle (position i is puzzle
 // index i), each holding one WordData per saved word row. Value records, owned by SavingManager.
-// ToJson writes keys in declaration order; FromJson rejects anything of another shape.
+// ToJson writes keys in declaration order. PlayerDataFromJson rejects anything of another shape;
+// given a count to fill, it rejects only a file whose outer shape is wrong, and reads each damaged
+// puzzle record as an empty one, in its place, counting it.
 #pragma once
 #include <optional>
 #include <string>
@@ -30,4 +32,4 @@ struct PlayerData {
 };
 
 engine::Json ToJson(const PlayerData& data);
-std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json);
+std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json, int* damagedRecords = nullptr);

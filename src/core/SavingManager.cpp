@@ -8,26 +8,41 @@ std::string SavingManager::path() {
 
 void SavingManager::Load() {
   auto& storage = engine::Engine::Get().storage();
-  if (!storage.Exists(path())) return;
-  auto text = storage.ReadAll(path());
+  // Progress that could not be written is still the player's: it goes on from there.
+  auto text = storage.Unsaved(path());
+  if (!text && !storage.Exists(path())) return;
+  if (!text) text = storage.ReadAll(path());
   auto json = text ? engine::ParseJson(*text) : std::nullopt;
-  auto loaded = json ? PlayerDataFromJson(*json) : std::nullopt;
-  if (!loaded) {
+  int damaged = 0;
+  auto loaded = json ? PlayerDataFromJson(*json, &damaged) : std::nullopt;
+  if (!loaded || damaged > 0) {
     // Keep the player's file instead of overwriting it at the next save.
-    storage.KeepAside(path());
-    engine::Log("Save file could not be read; starting fresh and keeping it as " + path() + ".damaged");
-    return;
+    bool kept = storage.KeepAside(path());
+    std::string where = kept ? "keeping it as " + path() + ".damaged" : "and it could not be kept aside";
+    if (!loaded) {
+      engine::Log("Save file could not be read; starting fresh, " + where);
+      return;
+    }
+    engine::Log("Save file had " + std::to_string(damaged) + " damaged puzzle record(s), now empty; the others are kept, " +
+                where);
   }
   data = std::move(*loaded);
 }
 
-void SavingManager::Save() {
-  engine::Engine::Get().storage().WriteAllAtomic(path(), engine::DumpCompact(ToJson(data)));
+void SavingManager::Write(const PlayerData& record) {
+  auto& storage = engine::Engine::Get().storage();
+  bool wasFailing = storage.Failing(path());
+  if (storage.WriteAllAtomic(path(), engine::DumpCompact(ToJson(record)))) {
+    if (wasFailing) engine::Log("Progress is saved again in " + path());
+    return;
+  }
+  // Play goes on; the whole record is written again at the next save.
+  if (!wasFailing) engine::Log("Progress cannot be saved to " + path() + "; the game goes on and tries again at the next save");
 }
 
-void SavingManager::Clear() {
-  engine::Engine::Get().storage().WriteAllAtomic(path(), engine::DumpCompact(ToJson(PlayerData{})));
-}
+void SavingManager::Save() { Write(data); }
+
+void SavingManager::Clear() { Write(PlayerData{}); }
 
 LevelProggress* SavingManager::ProgressAt(int index) {
   if (index < 0 || index >= static_cast<int>(data.levelProggress.size())) return nullptr;

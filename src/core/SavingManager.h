@@ -1,7 +1,10 @@
 // The progress store: the player's progress per puzzle and word row, in memory for the scene's
 // lifetime. Loaded from "dataOfLevels.txt" in the data folder while it is created, replaced by
 // `_default` when the loaded list holds one entry or fewer, and written back whole (atomically)
-// when its scene ends. Rows, the cleared screen and the menu read and write `data` directly.
+// when its scene ends. Rows, the cleared screen and the menu read and write `data` directly. A save
+// that cannot be written is said once in the log, and play goes on from it (the next scene's store
+// loads the unsaved record); every later save tries again.
+// A damaged puzzle record reads as an empty one and the file is kept aside.
 #pragma once
 #include <string>
 
@@ -25,4 +28,7 @@ class SavingManager : public Singleton<SavingManager> {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  void Write(const PlayerData& record);
 };

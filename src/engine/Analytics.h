@@ -1,12 +1,12 @@
 // The publisher's analytics reporter: a game-started report (puzzle number as text) and a
-// game-finished report (success flag, score). JsonlAnalytics, the default, appends one JSON line per
-// report to "analytics.jsonl" in the data folder.
+// game-finished report (success flag, score). The platform owns the reporter the game uses.
+// JsonlAnalytics appends one JSON line per report to "analytics.jsonl" in a data folder;
+// RecordingAnalytics keeps the reports in memory with the engine time they were made at (tests).
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
-
-class Storage;
 
 class Analytics {
  public:
@@ -17,12 +17,28 @@ class Analytics {
 
 class JsonlAnalytics : public Analytics {
  public:
-  explicit JsonlAnalytics(const Storage& storage) : storage_(storage) {}
+  explicit JsonlAnalytics(std::string dataFolder) : folder_(std::move(dataFolder)) {}
   void GameStarted(const std::string& level) override;
   void GameFinished(bool success, float score) override;
 
  private:
-  const Storage& storage_;
+  void Append(const std::string& line);
+  std::string folder_;
+  bool failed_ = false;  // said once in the log
+};
+
+class RecordingAnalytics : public Analytics {
+ public:
+  struct Report {
+    std::string kind;  // "start" or "finish"
+    std::string level;
+    bool success = false;
+    float score = 0;
+    double time = 0;
+  };
+  void GameStarted(const std::string& level) override;
+  void GameFinished(bool success, float score) override;
+  std::vector<Report> reports;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
-// Sound as the game sees it: named clips played once, fire and forget, at a point. Front ends
-// implement AudioOut; RecordingAudio keeps what was played, for tests and the headless driver.
+// Sound as the game sees it: named clips of PCM samples that the game makes and owns, played once,
+// fire and forget, at a point. The platform's AudioOut plays a clip's samples (converting them to
+// its device); RecordingAudio keeps the names of what was played, for tests and the headless
+// driver. A clip's buffer is shared and never changes once made, so an output may key its
+// converted copy on it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +12,15 @@
 
 namespace engine {
 
+// Mono samples in [-1, 1].
+struct PcmBuffer {
+  int sampleRate = 0;
+  std::vector<float> samples;
+};
+
 struct AudioClip {
   std::string name;
+  std::shared_ptr<const PcmBuffer> pcm;  // null: a clip with nothing to play (said once in the log)
 };
 
 class AudioOut {

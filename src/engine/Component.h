@@ -13,6 +13,7 @@
 namespace engine {
 
 class GameObject;
+class ReferenceCheck;
 class Scene;
 
 class Component {
@@ -24,6 +25,9 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // Lists the references the scene must have configured (ReferenceCheck.h); checked once the
+  // scene is built, in checking builds.
+  virtual void CheckReferences(ReferenceCheck&) const {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Scene& scene() const;

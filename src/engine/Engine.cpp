@@ -12,14 +12,15 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(const EngineConfig& config)
-    : storage_(config.dataFolder.empty() ? Storage::DefaultFolder() : config.dataFolder),
+    : platform_(config.platform),
+      storage_(config.platform.DataFolder()),
       resources_(config.assetsFolder),
       random_(config.seed),
-      audio_(std::make_unique<RecordingAudio>()),
       events_(std::make_unique<EventSystem>()) {
   if (g_engine) throw std::logic_error("only one Engine may run at a time");
   g_engine = this;
-  analytics_ = std::make_unique<JsonlAnalytics>(storage_);
+  if (int swept = storage_.SweepTemporaries())
+    Log("Removed " + std::to_string(swept) + " unfinished save(s) left by a game that was stopped while writing");
 }
 
 Engine::~Engine() {
@@ -59,6 +60,13 @@ void Engine::ApplySceneChange() {
   scene_ = std::make_unique<Scene>(index);
   ++sceneLoads_;
   it->second(*scene_);
+#if WORDSPINE_CHECKS
+  if (auto missing = scene_->MissingReferences(); !missing.empty()) {
+    std::string names;
+    for (auto& m : missing) names += (names.empty() ? "" : ", ") + m;
+    throw std::logic_error("scene " + std::to_string(index) + " left references unset: " + names);
+  }
+#endif
 }
 
 void Engine::Quit() {

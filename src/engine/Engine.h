@@ -1,7 +1,8 @@
 // The engine: clock, scenes, input and the platform services, one instance per running game.
-// Front ends (desktop, web, headless driver, tests) construct it with a data folder and an assets
-// folder, register the scene builders, and call Step once per frame with the real (or a fixed)
-// delta. Game code reaches it through Engine::Get(); there is exactly one live Engine at a time.
+// Front ends (desktop, web, headless driver, tests) construct it with their Platform (which it
+// borrows: the platform outlives it) and an assets folder, register the scene builders, and call
+// Step once per frame with the real (or a fixed) delta. Game code reaches it through
+// Engine::Get(); there is exactly one live Engine at a time.
 //
 // THE FRAME. One thread. Step(dt) runs, in this order:
 //   1. Advance the clock by dt, then apply the scene change requested in the previous frame, if any
@@ -26,6 +27,7 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -37,7 +39,7 @@ namespace engine {
 class EventSystem;
 
 struct EngineConfig {
-  std::string dataFolder;
+  Platform& platform;  // saves go to its DataFolder()
   std::string assetsFolder;
   uint64_t seed = 1;
 };
@@ -83,10 +85,9 @@ class Engine {
   Resources& resources() { return resources_; }
   Random& random() { return random_; }
   Logger& logger() { return logger_; }
-  AudioOut& audio() { return *audio_; }
-  void SetAudio(std::unique_ptr<AudioOut> audio) { audio_ = std::move(audio); }
-  Analytics& analytics() { return *analytics_; }
-  void SetAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+  Platform& platform() { return platform_; }
+  AudioOut& audio() { return platform_.audio(); }
+  Analytics& analytics() { return platform_.analytics(); }
   EventSystem& eventSystem() { return *events_; }
   long NextWaitOrder() { return ++waitOrder_; }
 
@@ -102,14 +103,13 @@ class Engine {
   bool quit_ = false;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
+  Platform& platform_;
   Logger logger_;
   Storage storage_;
   std::unique_ptr<Preferences> prefs_;
   Resources resources_;
   Random random_;
   Input input_;
-  std::unique_ptr<AudioOut> audio_;
-  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<EventSystem> events_;
 };
 

@@ -49,8 +49,9 @@ void Preferences::Load() {
   }
   if (!ok) {
     values_.clear();
-    storage_.KeepAside(path());
-    Log("Preferences file was damaged; starting from defaults and keeping it as " + path() + ".damaged");
+    bool kept = storage_.KeepAside(path());
+    Log("Preferences file was damaged; starting from defaults and " +
+        (kept ? "keeping it as " + path() + ".damaged" : std::string("it could not be kept aside")));
   }
 }
 
@@ -62,7 +63,11 @@ void Preferences::Persist() {
     // JSON has no infinity or not-a-number: such a value lives in memory only.
   }
   // Floats are written with a decimal point so that they read back as floats.
+  bool wasFailing = storage_.Failing(path());
   persisted_ = storage_.WriteAllAtomic(path(), DumpCompact(json));
+  // Said once; the values stay in memory and every later change tries again.
+  if (!persisted_ && !wasFailing) Log("Settings cannot be saved to " + path() + "; they are kept until the next try");
+  if (persisted_ && wasFailing) Log("Settings are saved again in " + path());
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ReferenceCheck.h"
 
 namespace engine {
 
@@ -42,6 +43,16 @@ std::vector<GameObject*> Scene::roots() const {
 void Scene::RegisterComponent(Component& c) {
   c.order_ = ++order_;
   components_.push_back(&c);
+}
+
+std::vector<std::string> Scene::MissingReferences() const {
+  std::vector<std::string> missing;
+  for (Component* c : components_) {
+    ReferenceCheck check(c->gameObject().name);
+    c->CheckReferences(check);
+    missing.insert(missing.end(), check.missing().begin(), check.missing().end());
+  }
+  return missing;
 }
 
 void Scene::Destroy(GameObject& obj, float delay) {

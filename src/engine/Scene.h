@@ -63,6 +63,8 @@ class Scene {
   }
 
   void RegisterComponent(Component& c);
+  // Every reference the scene's components require and lack, as "Object.reference".
+  std::vector<std::string> MissingReferences() const;
 
  private:
   struct Invocation {

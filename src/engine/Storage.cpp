@@ -1,10 +1,11 @@
 #include "engine/Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,11 +16,33 @@ namespace engine {
 
 Storage::Storage(std::string folder) : folder_(std::move(folder)) {}
 
-std::string Storage::DefaultFolder() {
-  if (const char* env = std::getenv("WORDSPINE_DATA_DIR"); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wordspine";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wordspine";
-  return "wordspine-data";
+namespace {
+// The process that wrote a temporary file, from its name ("NAME.tmp<pid>"); 0 for other names.
+pid_t WriterOf(const std::string& name) {
+  auto at = name.rfind(".tmp");
+  if (at == std::string::npos || at + 4 >= name.size()) return 0;
+  pid_t pid = 0;
+  for (size_t i = at + 4; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || pid > 10000000) return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+}  // namespace
+
+int Storage::SweepTemporaries() const {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    pid_t writer = WriterOf(it->path().filename().string());
+    if (writer <= 0 || !it->is_regular_file(ec)) continue;
+    if (writer != getpid() && Running(writer)) continue;  // a write still under way in another game
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 bool Storage::Exists(const std::string& path) const {
@@ -36,6 +59,19 @@ std::optional<std::string> Storage::ReadAll(const std::string& path) const {
 }
 
 bool Storage::WriteAllAtomic(const std::string& path, const std::string& text) const {
+  bool done = Write(path, text);
+  if (done) failing_.erase(path);
+  else failing_[path] = text;
+  return done;
+}
+
+std::optional<std::string> Storage::Unsaved(const std::string& path) const {
+  auto it = failing_.find(path);
+  if (it == failing_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Storage::Write(const std::string& path, const std::string& text) const {
   std::error_code ec;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

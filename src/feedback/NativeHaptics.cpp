@@ -1,22 +1,21 @@
 #include "feedback/NativeHaptics.h"
 
-NativeHaptics::Backend& NativeHaptics::backend() {
-  static Backend b;
-  return b;
-}
+#include "engine/Engine.h"
 
-void NativeHaptics::SetBackend(Backend b) { backend() = std::move(b); }
+namespace {
+void Request(engine::HapticCall call, int value) {
+  if (engine::Engine::Exists()) engine::Engine::Get().platform().haptics().Request(call, value);
+}
+}  // namespace
 
 void NativeHaptics::Notification(NotificationFeedback feedback) {
-  if (backend()) backend()(Kind::Notification, static_cast<int>(feedback));
+  Request(Kind::Notification, static_cast<int>(feedback));
 }
 
-void NativeHaptics::Impact(ImpactFeedback feedback) {
-  if (backend()) backend()(Kind::Impact, static_cast<int>(feedback));
-}
+void NativeHaptics::Impact(ImpactFeedback feedback) { Request(Kind::Impact, static_cast<int>(feedback)); }
 
-void NativeHaptics::Selection() {
-  if (backend()) backend()(Kind::Selection, 0);
-}
+void NativeHaptics::Selection() { Request(Kind::Selection, 0); }
 
-bool NativeHaptics::IsSupported() { return static_cast<bool>(backend()); }
+bool NativeHaptics::IsSupported() {
+  return engine::Engine::Exists() && engine::Engine::Get().platform().haptics().supported();
+}

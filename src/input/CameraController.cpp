@@ -1,5 +1,7 @@
 #include "input/CameraController.h"
 
+#include <algorithm>
+
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "engine/Tween.h"
@@ -9,9 +11,17 @@ void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
 void CameraController::Adjust() {
   bound.center = {0, 0, -10};
   for (auto* row : WordManager::Instance()->_words) bound.Encapsulate(row->WordBounds());
-  engine::tween::OrthoSize(*_camera, border + 2 * bound.extents.x, 0.5f).SetEase(engine::Ease::InOutElastic);
-  engine::tween::Move(_camera->gameObject(), bound.center, 0.5f);
-  cap = bound.max().y - 1.5f * bound.extents.x;
+  float size = border + 2 * bound.extents.x;
+  engine::tween::OrthoSize(*_camera, size, 0.5f).SetEase(engine::Ease::InOutElastic);
+  bandLow = (2 * viewBottom - 1) * size;
+  bandHigh = (2 * viewTop - 1) * size;
+  float top = bound.max().y, bottom = bound.min().y;
+  floorY = bottom - bandLow - rowMargin;
+  cap = top - bandHigh + rowMargin;
+  if (cap <= floorY) floorY = cap = (top + bottom - bandLow - bandHigh) / 2;  // fits: centred, fixed
+  engine::Vector3 target = bound.center;
+  target.y = std::clamp(target.y, floorY, cap);
+  engine::tween::Move(_camera->gameObject(), target, 0.5f);
 }
 
 void CameraController::ZoomOut() {

@@ -1,6 +1,9 @@
-// Frames the board camera: 0.3 s after start it fits the puzzle's width, centres on all rows and
-// computes `cap`, the highest y the camera may take; at the end of a puzzle it zooms out to show
-// the whole board.
+// Frames the board camera: 0.3 s after start it fits the puzzle's width and computes the range of
+// camera heights from which the board is seen, `floorY` (the lowest row at the bottom of the view)
+// to `cap` (the top row at its top); a board that fits has one height, centred, and does not
+// scroll. The view is the band of the screen between `viewBottom` and `viewTop` (fractions of its
+// height) that the screen's panels leave free. At the end of a puzzle it zooms out to show the
+// whole board. The scene configures it; CameraScroll reads the range.
 #pragma once
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -12,6 +15,12 @@ class CameraController : public engine::Component {
   engine::Camera* _camera = nullptr;
   engine::Bounds bound;
   float cap = 0;
+  float viewBottom = 0, viewTop = 1;
+  // World units kept between an outer row's centre and the edge of the view.
+  float rowMargin = 0;
+  float floorY = 0;
+  // The view band's edges relative to the camera's y, at the framed size.
+  float bandLow = 0, bandHigh = 0;
 
   void Start() override;
   void Adjust();

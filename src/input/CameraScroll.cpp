@@ -1,5 +1,6 @@
 #include "input/CameraScroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -12,9 +13,10 @@ void CameraScroll::Awake() {
 }
 
 void CameraScroll::AdjustToWord(float y) {
-  float target = y + CenterOffse;
-  if (target < con->bound.min().y) target = con->bound.min().y;
-  else if (target > con->cap) target = con->cap;
+  // The offset keeps the row inside the view whatever the framed size; the range then keeps the
+  // board's ends at the view's edges.
+  float offset = std::clamp(CenterOffse, con->rowMargin - con->bandHigh, -con->rowMargin - con->bandLow);
+  float target = std::clamp(y + offset, con->floorY, std::max(con->floorY, con->cap));
   engine::tween::MoveY(_camera->gameObject(), target, 0.55f);
 }
 
@@ -31,11 +33,10 @@ void CameraScroll::Update() {
   if (touch.phase != engine::TouchPhase::Moved) return;
   engine::GameObject& cam = _camera->gameObject();
   engine::Vector3 pos = cam.position();
-  if (pos.y + d.y < con->bound.min().y || pos.y + d.y > con->cap) {
-    cam.SetPosition(Snap(pos));
-    return;
-  }
-  cam.SetPosition(pos + engine::Vector3{0, d.y, d.z});
+  // Clamped to the range, never past where the camera already is: a camera outside the range
+  // (framing, a glide) only moves back into it with the finger, never jumps against it.
+  float y = std::clamp(pos.y + d.y, std::min(pos.y, con->floorY), std::max(pos.y, con->cap));
+  if (y != pos.y) cam.SetPosition({pos.x, y, pos.z + d.z});
   if (std::fabs(d.y) > 0.1f) IsScrolling = true;
 }
 
@@ -47,11 +48,4 @@ engine::Vector3 CameraScroll::PlanePositionDelta(const engine::Touch& touch) con
   if (Plane.Raycast(before, enterBefore) && Plane.Raycast(now, enterNow))
     return before.GetPoint(enterBefore) - now.GetPoint(enterNow);
   return {};
-}
-
-engine::Vector3 CameraScroll::Snap(engine::Vector3 position) const {
-  float bottom = con->bound.min().y;
-  if (position.y < bottom - 2) position.y = bottom - 2;
-  else if (position.y > con->cap) position.y = con->cap;
-  return position;
 }

@@ -1,5 +1,6 @@
-// Lets one finger drag the board camera up and down within the framing limits, glides the camera
-// to a selected row, and tells the InputManager whether the current touch is a drag.
+// Lets one finger drag the board camera up and down within the framing range (never against the
+// finger, and not at all for a board that fits), glides the camera to a selected row so that the
+// row is in view, and tells the InputManager whether the current touch is a drag.
 #pragma once
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -22,5 +23,4 @@ class CameraScroll : public engine::Component {
 
  private:
   engine::Vector3 PlanePositionDelta(const engine::Touch& touch) const;
-  engine::Vector3 Snap(engine::Vector3 position) const;
 };

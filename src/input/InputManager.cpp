@@ -6,9 +6,11 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "core/GameManager.h"
+#include "core/PowerUps.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Ui.h"
 #include "input/CameraScroll.h"
 #include "input/KeyboardManger.h"
@@ -22,8 +24,14 @@ void InputManager::Start() {
 void InputManager::OnGameStart() {
   WordManager* registry = WordManager::Instance();
   if (registry->_words.empty()) return;  // a scene without rows has nothing to select
+  _started = true;
   if (registry->WordsLeft() <= 0) SelectWord(registry->GetWord(0));
   else SelectWord(false);
+  // What the player did while the board was settling lands where it was meant to, after the
+  // start's own selection, so the start never overrides it.
+  auto early = std::move(_early);
+  _early.clear();
+  for (auto& action : early) action();
 }
 
 void InputManager::ShowSelected(WordScript* row) {
@@ -82,16 +90,25 @@ void InputManager::SelectPrevWord() {
 }
 
 void InputManager::OnKeyPushed(const std::string& letter) {
+  if (!_started) {
+    _early.push_back([this, letter] { OnKeyPushed(letter); });
+    return;
+  }
+  // A key on a solved row moves on first; the letter then goes to the row the player sees
+  // selected instead of being dropped.
+  if (_selectedWord && _selectedWord->IsSolved()) SelectNextWord();
   if (_selectedWord && !_selectedWord->IsSolved()) {
     _selectedWord->WriteIn(letter);
     _disable = true;
     Invoke("Eneable", 0.1f, [this] { Eneable(); });
-    return;
   }
-  SelectNextWord();
 }
 
-void InputManager::OnBackSpacePushed(const std::string&) {
+void InputManager::OnBackSpacePushed(const std::string& text) {
+  if (!_started) {
+    _early.push_back([this, text] { OnBackSpacePushed(text); });
+    return;
+  }
   if (_selectedWord) _selectedWord->ClearLastTile();
 }
 
@@ -137,40 +154,22 @@ void InputManager::Update() {
   engine::Log((tile ? tile->gameObject().name + " (TileScript)" : std::string()) + " and " +
               (scrolling ? "True" : "False"));
   if (!tile || scrolling) return;
+  if (!_started) {
+    engine::Handle<TileScript> kept(tile);
+    _early.push_back([this, kept] {
+      if (TileScript* t = kept.get()) ApplyTap(t);
+    });
+    return;
+  }
   ApplyTap(tile);
 }
 
 void InputManager::ApplyTap(TileScript* tile) {
   GameManager* game = GameManager::Instance();
-  if (game->IsUsingUnlockLetter) {
-    tile->SetCorrect();
-    game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockLetter));
-    game->OnPowerUpUse();
-    return;
-  }
-  if (game->IsUsingUnlockWord) {
-    WordScript* row = RowOf(tile);
-    if (row && !row->IsSolved()) {
-      SelectWord(row);
-      row->WordIsCorrect();
-      game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockWord));
-    }
-    game->OnPowerUpUse();
-    return;
-  }
-  if (game->IsUsingUnlockRandom) {
-    tile->SetCorrect();
-    game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::UnlockRandomLetters));
-    WordManager::Instance()->UnlockRandomLetters(tile->gameObject().position());
-    game->OnPowerUpUse();
-    return;
-  }
-  if (game->IsUsingShowKeys) {
-    if (WordScript* row = RowOf(tile)) {
-      game->SetCoin(game->Coin() - StoredPreferences::GetInt(pref::ShowKeyboard));
-      SelectWord(row);
-      DissableKeys();
-    }
+  if (const PowerUpKind* armed = game->FirstArmed()) {
+    // One that would change nothing stays armed and costs nothing.
+    if (!(this->*armed->apply)(tile)) return;
+    game->SetCoin(game->Coin() - StoredPreferences::GetInt(armed->key));
     game->OnPowerUpUse();
     return;
   }
@@ -182,4 +181,45 @@ void InputManager::ApplyTap(TileScript* tile) {
     SelectWord(row);
     row->SelectLetter(tile);
   }
+}
+
+namespace {
+bool Revealed(TileScript* tile, WordScript* row) { return tile->IsSolved() || (row && row->IsSolved()); }
+}  // namespace
+
+bool InputManager::RevealLetter(TileScript* tile) {
+  if (Revealed(tile, RowOf(tile))) return false;
+  tile->SetCorrect();
+  return true;
+}
+
+bool InputManager::RevealWord(TileScript* tile) {
+  WordScript* row = RowOf(tile);
+  if (!row || row->IsSolved()) return false;
+  SelectWord(row);
+  row->WordIsCorrect();
+  return true;
+}
+
+bool InputManager::RevealRandomLetters(TileScript* tile) {
+  bool tileHidden = !Revealed(tile, RowOf(tile));
+  bool lettersLeft = false;
+  for (auto* w : WordManager::Instance()->_words) lettersLeft = lettersLeft || (!w->IsSolved() && w->HasAvilableLetters());
+  if (!tileHidden && !lettersLeft) return false;
+  if (tileHidden) tile->SetCorrect();
+  WordManager::Instance()->UnlockRandomLetters(tile->gameObject().position());
+  return true;
+}
+
+bool InputManager::KeepWordKeys(TileScript* tile) {
+  WordScript* row = RowOf(tile);
+  if (!row || row->IsSolved()) return false;
+  SelectWord(row);
+  DissableKeys();
+  return true;
+}
+
+void InputManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(clueDisplay, "clueDisplay");
+  check.Require(keyboard, "keyboard");
 }

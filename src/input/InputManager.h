@@ -1,9 +1,12 @@
 // The input controller, one per scene: owns the selected row and its clue, moves to the next or
 // previous unsolved row, writes key presses into the selected row, turns a released tap on a tile
 // into a cursor move, a row selection or the armed power-up, and starts the end of the puzzle when
-// no unsolved row is left. `scroll`, `clueDisplay` and `keyboard` are set by the scene.
+// no unsolved row is left. `scroll`, `clueDisplay` and `keyboard` are set by the scene. Keys and
+// taps that arrive before the first selection are kept and played once it is made.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/Camera.h"
@@ -27,6 +30,7 @@ class InputManager : public Singleton<InputManager> {
   int UILayer = 0;
   bool _disable = false;
 
+  void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override;
   void Update() override;
 
@@ -43,8 +47,18 @@ class InputManager : public Singleton<InputManager> {
   void DissableKeys();
   void Eneable() { _disable = false; }
 
+  // Power-up effects, applied through the power-up table; each returns false, having changed
+  // nothing, when the tapped tile gives it nothing to do.
+  bool RevealLetter(TileScript* tile);
+  bool RevealWord(TileScript* tile);
+  bool RevealRandomLetters(TileScript* tile);
+  bool KeepWordKeys(TileScript* tile);
+
  private:
   WordScript* RowOf(TileScript* tile) const;
   void ApplyTap(TileScript* tile);
   void ShowSelected(WordScript* row);
+  bool _started = false;
+  // Input that came before the first selection, in arrival order.
+  std::vector<std::function<void()>> _early;
 };

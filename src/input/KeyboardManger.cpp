@@ -1,6 +1,7 @@
 #include "input/KeyboardManger.h"
 
 #include "engine/GameObject.h"
+#include "engine/ReferenceCheck.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
 
@@ -31,4 +32,8 @@ KeyScript* KeyboardManger::KeyFor(const std::string& letter) const {
   for (size_t i = 0; i < keys.size() && i < _keyButtons.size(); ++i)
     if (_keyButtons[i]->letter() == letter) return _keyButtons[i];
   return nullptr;
+}
+
+void KeyboardManger::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(backSpace, "backSpace");
 }

@@ -17,6 +17,7 @@ class KeyboardManger : public engine::Component {
   std::vector<KeyScript*> _keyButtons;
   KeyScript* backSpace = nullptr;
 
+  void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override;
   void EnableAll();
   void DisableExtra(const std::string& word);

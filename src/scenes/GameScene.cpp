@@ -13,6 +13,7 @@
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
@@ -180,6 +181,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   parts.cameraController = &cameraObj.AddComponent<CameraController>([&](CameraController& c) {
     c.border = tuning::kCameraBorder;
     c._camera = &camera;
+    // The board shows between the power-up buttons and the puzzle strip.
+    c.viewBottom = layout::kPowerUpTop / engine::kCanvasHeight;
+    c.viewTop = layout::kStripBottom / engine::kCanvasHeight;
+    c.rowMargin = tuning::kRowMargin;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
     s.con = parts.cameraController;
@@ -195,10 +200,10 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     w.jumpingTile = JumpingTileTemplate();
   });
   scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([](AuidoManager& a) {
-    a.pop = {"pop"};
-    a.key = {"key"};
-    a.onCorrect = {"correct"};
-    a.onWrong = {"wrong"};
+    a.pop = ClipSynth::Clip("pop");
+    a.key = ClipSynth::Clip("key");
+    a.onCorrect = ClipSynth::Clip("correct");
+    a.onWrong = ClipSynth::Clip("wrong");
   });
   scene.CreateObject("HapticManager").AddComponent<HapticManager>();
 
@@ -213,16 +218,16 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
+  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
     i.scroll = parts.cameraScroll;
     i.clueDisplay = &clue;
     i.keyboard = parts.keyboard;
   });
-  GameObject* home = scene.Find("HomeButton");
   scene.CreateObject("PhysicalKeyboard").AddComponent<PhysicalKeyboard>([&](PhysicalKeyboard& k) {
     k.keyboard = parts.keyboard;
-    k.homeButton = home ? home->GetComponent<engine::Button>() : nullptr;
+    k.homeButton = parts.screen.home;
   });
   return parts;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "content/LevelData.h"
+#include "core/PowerUps.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "scenes/GameScreen.h"
@@ -22,10 +23,11 @@ constexpr float kTileSize = 1.0f;
 constexpr float kLetterSize = 0.62f;
 constexpr float kJumpTime = 0.5f;
 constexpr float kCameraBorder = 5.0f;    // keeps the selected row high on screen for every width
+constexpr float kRowMargin = 0.8f;       // an outer row's centre to the edge of the board's view
 constexpr float kBurstTime = 0.6f;
 // Puzzle index from which each power-up button is available: reveal letter, random letters,
 // disable unused keys, reveal word.
-constexpr std::array<int, 4> kLevelToUnlock{0, 2, 4, 6};
+constexpr std::array<int, kPowerUpCount> kLevelToUnlock{0, 2, 4, 6};
 }  // namespace tuning
 
 // What the board part of a scene consists of, for the scene that builds it.

@@ -1,9 +1,12 @@
 #include "scenes/GameScreen.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/PowerUps.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 #include "scenes/Layout.h"
@@ -23,8 +26,8 @@ namespace {
 constexpr float kHomeButtonSize = 120, kCoinIconSize = 72;
 constexpr int kStripEntries = 5;
 constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
-constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpIconWidth = 160, kBadgeSize = 60,
-                kLockIconSize = 60;
+constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
+                kBadgeSize = 60, kLockIconSize = 60, kHintCloseSize = 90;
 constexpr float kWordTileSize = 100, kWordTileGap = 10;
 constexpr float kWideButtonWidth = 640, kWideButtonHeight = 150, kButtonWidth = 310, kButtonHeight = 130,
                 kButtonGap = 40;
@@ -32,20 +35,6 @@ constexpr float kWideButtonWidth = 640, kWideButtonHeight = 150, kButtonWidth = 
 constexpr float kResultY = 1640, kWordY = 1440, kGiftY = 1210, kGiftBarY = 1020, kEarnedY = 860, kNextY = 620,
                 kChoicesY = 400;
 constexpr float kGiftSize = 220;
-
-// The four power-ups in the order of GameManager::levelToUnlock.
-struct PowerUpEntry {
-  const char* name;
-  const char* glyph;
-  const char* hint;
-  void (UiManager::*arm)();
-};
-const PowerUpEntry kPowerUps[4] = {
-    {"UnlockLetter", "A", "Tap a tile to reveal its letter", &UiManager::UseUnlockLetter},
-    {"UnlockRandomLetters", "A+5", "Tap a tile to reveal six letters", &UiManager::UseUnlockRandomLetters},
-    {"ShowKeyboard", "KEYS", "Tap a word to keep only its keys", &UiManager::DissableExtraKey},
-    {"UnlockWord", "WORD", "Tap a tile to reveal its word", &UiManager::UseUnlockWord},
-};
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -129,10 +118,10 @@ struct PowerUpButton {
   engine::Button* lockedPress;
 };
 
-PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpEntry& entry, float centreX) {
+PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float centreX, float width) {
   float height = layout::kPowerUpTop - layout::kPowerUpBottom - 10;
-  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.name, {0, 0},
-                      {centreX, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {kPowerUpWidth, height});
+  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0, 0},
+                      {centreX, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {width, height});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
@@ -166,17 +155,28 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   TopBar top = BuildTopBar(canvas);
   screen.strip = &BuildStrip(inGame);
 
-  PowerUpButton powerUps[4];
-  for (int k = 0; k < 4; ++k)
-    powerUps[k] = BuildPowerUp(inGame, kPowerUps[k], kCanvasWidth / 2 + (k - 1.5f) * kPowerUpPitch);
+  // One button per power-up, centred in a row; more of them share the width.
+  const auto& kinds = PowerUps();
+  const float count = static_cast<float>(kinds.size());
+  const float powerUpPitch = std::min(kPowerUpPitch, (kCanvasWidth - kPowerUpMargin) / count);
+  std::array<PowerUpButton, kPowerUpCount> powerUps;
+  for (size_t k = 0; k < kinds.size(); ++k)
+    powerUps[k] = BuildPowerUp(inGame, kinds[k], kCanvasWidth / 2 + (k - (count - 1) / 2) * powerUpPitch,
+                               powerUpPitch - (kPowerUpPitch - kPowerUpWidth));
 
-  // The hint covers the power-up buttons while one is armed; the locked message lets taps through.
+  // The hint takes the clue's place, below the buttons, so that the armed one can be pressed again
+  // to cancel; its close control cancels too. The locked message lets taps through to the buttons.
   float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
   float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
   engine::Vector2 cover{kCanvasWidth - 10, bandHeight};
-  auto& hint = ui::Node(inGame, "PowerUpHint", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
+  auto& hint = ui::Node(inGame, "PowerUpHint", {0, 0}, {kCanvasWidth / 2, (layout::kClueBottom + layout::kClueTop) / 2},
+                        {kCanvasWidth - 10, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(hint, &looks::kHintPanel);
   auto& hintText = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
+  auto& closeRt = ui::Node(hint.gameObject(), "HintClose", {1, 0.5f}, {-kHintCloseSize / 2 - 10, 0},
+                           {kHintCloseSize, kHintCloseSize});
+  auto& close = ui::MakeButton(closeRt, &looks::kSecondaryButton);
+  ui::Label(closeRt.gameObject(), "Label", "X", looks::kButtonFont, looks::kPaper).bold = true;
   hint.gameObject().SetActive(false);
   auto& locked = ui::Node(inGame, "LockedMessage", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
   Picture(locked, looks::kToast);
@@ -231,6 +231,10 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
                           looks::kSecondaryButton, "CONTINUE");
   over.SetActive(false);
+  screen.next = &next;
+  screen.restart = &restart;
+  screen.gameOverHome = &home;
+  screen.continueButton = &cont;
 
   UiManager& ui = scene.CreateObject("InGameScreen", &canvas).AddComponent<UiManager>([&](UiManager& u) {
     u.inGamePanel = &inGame;
@@ -247,26 +251,24 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._progresPercent = &percent;
     u._coinDisplay = top.coins;
     u._currentCoinDisplay = &earned;
-    u._unlockLetter = powerUps[0].display;
-    u._unlockRandomLetters = powerUps[1].display;
-    u._showKeyboard = powerUps[2].display;
-    u._unlockWord = powerUps[3].display;
+    for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;
   });
   UiManager* u = &ui;
   screen.ui = u;
-  screen.unlockLetter = powerUps[0].display;
-  screen.unlockRandomLetters = powerUps[1].display;
-  screen.showKeyboard = powerUps[2].display;
-  screen.unlockWord = powerUps[3].display;
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    screen.powerUps[k] = powerUps[k].display;
+    screen.lockedPresses[k] = powerUps[k].lockedPress;
+  }
+  screen.home = top.home;
+  screen.powerUpHint = &hint.gameObject();
 
   top.home->onClick.Add([u] { u->Home(); });
-  for (int k = 0; k < 4; ++k) {
-    powerUps[k].press->onClick.Add([u, k] {
-      (u->*kPowerUps[k].arm)();
-      u->OnPoweUpSelected(kPowerUps[k].hint);
-    });
+  close.onClick.Add([u] { u->CancelPowerUp(); });
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    PowerUp id = kinds[k].id;
+    powerUps[k].press->onClick.Add([u, id] { u->OnPowerUpPressed(id); });
     powerUps[k].lockedPress->onClick.Add([u, k] {
       u->ShowLocked("Unlocks at puzzle " + std::to_string(GameManager::Instance()->levelToUnlock[k] + 1));
     });

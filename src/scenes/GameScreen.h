@@ -2,12 +2,18 @@
 // canvas: the top bar (home, "PUZZLE n", coins), the puzzle strip, the four power-up buttons with
 // their hint panel and locked message, and the game-over panel with the gift, the coins of the
 // puzzle, the vertical word and the next, restart, home and continue buttons. The scene owns
-// everything built; the returned pointers live as long as the scene. Scene builders call it while
+// everything built; the returned pointers (the controls a builder wires further among them) live as
+// long as the scene. Scene builders call it while
 // building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and
 // put the keyboard and the clue strip under `inGamePanel` so that the game-over panel replaces
 // them. The band between the power-ups and the strip stays free for the board behind the canvas.
 #pragma once
+#include <array>
+
+#include "core/PowerUps.h"
+
 namespace engine {
+class Button;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -17,12 +23,19 @@ class UiManager;
 
 struct GameScreen {
   UiManager* ui = nullptr;
-  PoweUpDisplay* unlockLetter = nullptr;
-  PoweUpDisplay* unlockRandomLetters = nullptr;
-  PoweUpDisplay* showKeyboard = nullptr;
-  PoweUpDisplay* unlockWord = nullptr;
+  // In power-up table order; `lockedPresses` are the lock overlays' buttons.
+  std::array<PoweUpDisplay*, kPowerUpCount> powerUps{};
+  std::array<engine::Button*, kPowerUpCount> lockedPresses{};
+  engine::Button* home = nullptr;  // the top bar's
+  // Drawn over the clue strip, which the scene adds after it: the scene raises it once the strip is in.
+  engine::GameObject* powerUpHint = nullptr;
   LevelDisplay* strip = nullptr;
   engine::GameObject* inGamePanel = nullptr;
+  // The game-over panel's ways on.
+  engine::Button* next = nullptr;
+  engine::Button* restart = nullptr;
+  engine::Button* gameOverHome = nullptr;
+  engine::Button* continueButton = nullptr;
 };
 
 GameScreen BuildGameScreen(engine::Scene& scene, engine::GameObject& canvas);

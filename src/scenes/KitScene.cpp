@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/SceneId.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "scenes/BoardLooks.h"
@@ -144,7 +144,7 @@ void BuildKitScene(engine::Scene& scene) {
                        .front();
 
   auto& back = ui::Node(canvas, "BackButton", {0, 0}, {140, kTopBarY}, {220, 100});
-  ui::MakeButton(back, &kControl).onClick.Add([] { engine::Engine::Get().LoadScene(GameManager::kMenuScene); });
+  ui::MakeButton(back, &kControl).onClick.Add([] { LoadScene(SceneId::Menu); });
   ui::Label(back.gameObject(), "Label", "Back", kControlFont, looks::kPaper);
   auto& title = ui::Node(canvas, "Title", {0.5f, 0}, {0, kTopBarY}, {560, 100});
   ui::AddText(title, "Keyboard kit", kTitleFont, looks::kPaper);

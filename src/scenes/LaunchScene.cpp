@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/PowerUps.h"
 #include "core/SceneLoader.h"
 #include "core/StoredPreferences.h"
+#include "input/CameraController.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
 #include "scenes/GameScene.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
+#include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
 #include "screens/Tutorial.h"
+#include "screens/UiManager.h"
 
 using engine::GameObject;
 
@@ -23,24 +27,29 @@ struct Step {
   bool finishes;  // carries the button that ends the tutorial
 };
 
-// Step 0 is up from the start; 1 and 2 open after a solved row; 3 after the last row without a
-// power-up, 4 after it when the power-up was used on the way.
+// Step 0 is up from the start; 1 and 2 open after a solved row; 3 and 4 both open after the last
+// row (3 when the power-up was not used, 4 when it was), over the cleared screen.
 const std::vector<Step> kSteps = {
-    {"Read the clue, then type the word on the keyboard. Keys that are not in it go dark.", false},
+    {"Read the clue, then type the word. The yellow column will spell a hidden word.", false},
     {"Well done! A solved word sends its letters to other rows. Solve the next row.", false},
-    {"Here are 5 coins. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
-    {"The yellow column spells the hidden word. You are ready to play!", true},
-    {"Finish the last row to reveal the hidden word. Then let's play!", true},
+    {"Coins buy power-ups. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
+    {"Your rows spelled the hidden word down their column. You are ready to play!", true},
+    {"Power-ups help when you are stuck. Your rows spelled the hidden word down their column. Let's play!", true},
 };
 
-// Between the rows and the puzzle strip: a three-row board sits in the middle of the screen.
-constexpr float kPanelWidth = 1000, kPanelHeight = 220, kPanelCentreY = 1480, kDoneButtonWidth = 420,
-                kDoneButtonHeight = 110;
+constexpr const char* kTitle = "TUTORIAL";
+constexpr const char* kPowerUpLocked = "Solve the words to unlock it";
+
+// The first steps sit between the rows and the puzzle strip (a three-row board sits in the middle
+// of the screen); the last ones below the cleared screen's hidden word and gift, where the
+// buttons the tutorial hides would be.
+constexpr float kPanelWidth = 1000, kPanelHeight = 220, kPanelCentreY = 1480, kLastPanelBottom = 40,
+                kDoneButtonWidth = 420, kDoneButtonHeight = 110;
 
 GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {
   float height = kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0);
-  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, kPanelCentreY + (kPanelHeight - height) / 2},
-                      {kPanelWidth, height});
+  float centreY = step.finishes ? kLastPanelBottom + height / 2 : kPanelCentreY;
+  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, centreY}, {kPanelWidth, height});
   ui::AddImage(rt, &looks::kHintPanel);
   auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 30});
   ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);
@@ -69,12 +78,15 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
 
   Tutorial& tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>([&](Tutorial& t) {
     t.wordTemplate = RowTemplate();
-    t.power = parts.screen.unlockLetter;
+    t.power = parts.screen.powerUps[Slot(PowerUp::UnlockLetter)];
+    t.title = kTitle;
     t.tutorial = tutorialPuzzle;
     t._spaceing = tuning::kColumnSpacing;
     t._spaceingY = tuning::kRowSpacing;
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
+  // The first steps' panels hang over the top of the board's view: the board stays below them.
+  parts.cameraController->viewTop = (kPanelCentreY - kPanelHeight / 2) / engine::kCanvasHeight;
   for (size_t i = 0; i < kSteps.size(); ++i)
     tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
 
@@ -88,12 +100,19 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   }
 
   // The cleared screen's way on ends the tutorial; the other ways out would skip it.
-  if (GameObject* next = scene.Find("NextButton")) {
-    auto* b = next->GetComponent<engine::Button>();
-    b->onClick.Clear();
-    Tutorial* t = &tutorial;
-    b->onClick.Add([t] { t->OnTutorialDone(); });
-  }
-  for (const char* name : {"RestartButton", "GameOverHomeButton", "ContinueButton"})
-    if (GameObject* o = scene.Find(name)) o->SetActive(false);
+  engine::Button* next = parts.screen.next;
+  next->onClick.Clear();
+  Tutorial* t = &tutorial;
+  next->onClick.Add([t] { t->OnTutorialDone(); });
+  for (engine::Button* b : {parts.screen.restart, parts.screen.gameOverHome, parts.screen.continueButton})
+    b->gameObject().SetActive(false);
+  // Leaving half way would leave the first run unfinished; the way out is the last step.
+  parts.screen.home->gameObject().SetActive(false);
+  // Nor is it one of the numbered puzzles the strip counts.
+  parts.screen.strip->gameObject().SetActive(false);
+  // The tutorial's power-up unlocks by its steps, not by puzzle number.
+  engine::Button* lockedPress = parts.screen.lockedPresses[Slot(PowerUp::UnlockLetter)];
+  lockedPress->onClick.Clear();
+  UiManager* screen = parts.screen.ui;
+  lockedPress->onClick.Add([screen] { screen->ShowLocked(kPowerUpLocked); });
 }

@@ -6,10 +6,12 @@
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr float kHeadingHeight = 120, kHeadingTop = 80;
 constexpr float kScrollButtonSize = 120;
 constexpr float kNodeCheckSize = 48;
+constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
+constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 120, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
@@ -49,9 +53,10 @@ GameObject& Page(GameObject& canvas, const std::string& name) {
   return ui::Fill(canvas, name, 0, menu::kTabBarHeight, 0, 0).gameObject();
 }
 
-// A node of the map, named "Node.n" in creation order. A press opens its level on the level page.
-engine::Template<SagaDisplay> NodeTemplate(TabGroup* tabs, TabButton* levelTab) {
-  return [tabs, levelTab](engine::Scene&, GameObject* parent) -> SagaDisplay& {
+// A node of the map, named "Node.n" in creation order. A press opens its level on the level page,
+// or, on a locked node, shows `notice` for a moment.
+engine::Template<SagaDisplay> NodeTemplate(GameObject* notice) {
+  return [notice](engine::Scene&, GameObject* parent) -> SagaDisplay& {
     GameObject& container = *parent;
     size_t number = container.GetComponentsInChildren<SagaDisplay>(true).size() + 1;
     auto& rt = ui::Node(container, "Node." + std::to_string(number), {0, 0}, {0, 0}, {menu::kCircleSize, menu::kCircleSize});
@@ -72,8 +77,8 @@ engine::Template<SagaDisplay> NodeTemplate(TabGroup* tabs, TabButton* levelTab) 
       s.textDisplay = &text;
       s._button = &button;
     });
+    saga->lockedNotice = notice;
     button.onClick.Add([saga] { saga->OnClick(); });
-    button.onClick.Add([tabs, levelTab] { tabs->OnTabSelected(levelTab); });
     return *saga;
   };
 }
@@ -88,7 +93,7 @@ RectTransform& LineTemplate(engine::Scene&, GameObject* parent) {
   return rt;
 }
 
-void BuildMapPage(GameObject& page, TabGroup* tabs, TabButton* levelTab) {
+void BuildMapPage(GameObject& page) {
   Heading(page, "MapHeading", "LEVELS");
   auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kHeadingTop * 2);
   ui::AddImage(view, &looks::kMapBackground);
@@ -97,16 +102,22 @@ void BuildMapPage(GameObject& page, TabGroup* tabs, TabButton* levelTab) {
   content.anchorMax = {1, 0};
   content.pivot = {0.5f, 0};
   content.sizeDelta = {0, menu::kYsize * Window_Graph::kNodeCount + menu::kMapRandom.y + menu::kCircleSize};
+  // Over the map, letting taps through.
+  auto& notice = ui::Node(page, "LockedNotice", {0.5f, 0.5f}, {0, 0}, {kNoticeWidth, kNoticeHeight});
+  Picture(notice, looks::kToast);
+  ui::Label(notice.gameObject(), "Text", kLockedText, looks::kButtonFont, looks::kPaper);
+  notice.gameObject().SetActive(false);
   auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>([&](engine::ScrollRect& s) { s.content = &content; });
   auto& graph = view.gameObject().AddComponent<Window_Graph>([&](Window_Graph& g) {
     g.rec = &scroll;
     g.circleSize = menu::kCircleSize;
     g.lineSize = menu::kLineSize;
     g.Ysize = menu::kYsize;
-    g.circleSprite = NodeTemplate(tabs, levelTab);
+    g.circleSprite = NodeTemplate(&notice.gameObject());
     g.line = LineTemplate;
     g.graphContainer = &content;
     g.random = menu::kMapRandom;
+    g.seed = menu::kMapSeed;
   });
   auto scrollButton = [&](const std::string& name, const std::string& text, float y) -> engine::Button& {
     auto& rt = ui::Node(page, name, {1, 0}, {-kScrollButtonSize * 0.75f, y}, {kScrollButtonSize, kScrollButtonSize});
@@ -117,6 +128,7 @@ void BuildMapPage(GameObject& page, TabGroup* tabs, TabButton* levelTab) {
   Window_Graph* g = &graph;
   scrollButton("ScrollUpButton", "UP", 1500).onClick.Add([g] { g->ScrollUp(); });
   scrollButton("ScrollDownButton", "DOWN", 120).onClick.Add([g] { g->ScrollDown(); });
+  notice.gameObject().SetSiblingIndex(static_cast<int>(page.children().size()) - 1);
 }
 
 PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
@@ -214,7 +226,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   tabs->tabButtons = tabButtons;
   tabs->tabs = {&mapPage, &levelPage, &settingsPage};
 
-  BuildMapPage(mapPage, tabs, tabButtons[1]);
+  BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
 
   Heading(settingsPage, "SettingsHeading", "SETTINGS");
@@ -224,12 +236,16 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   levelPage.SetActive(false);
   settingsPage.SetActive(false);
 
-  scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) { m._levelSelector = &selector; });
+  scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) {
+    m._levelSelector = &selector;
+    m._tabs = tabs;
+    m._levelTab = tabButtons[1];
+  });
   auto* audio = &scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([&](AuidoManager& a) {
-    a.pop = {"pop"};
-    a.key = {"key"};
-    a.onCorrect = {"correct"};
-    a.onWrong = {"wrong"};
+    a.pop = ClipSynth::Clip("pop");
+    a.key = ClipSynth::Clip("key");
+    a.onCorrect = ClipSynth::Clip("correct");
+    a.onWrong = ClipSynth::Clip("wrong");
     a.toggles = {&soundSwitch};
   });
   auto* haptic = &scene.CreateObject("HapticManager").AddComponent<HapticManager>(

@@ -14,6 +14,7 @@ namespace menu {
 // The saga map: node size, segment thickness, rise per node, random offset range (min, max).
 constexpr float kCircleSize = 120, kLineSize = 14, kYsize = 200;
 constexpr engine::Vector2 kMapRandom{0, 60};
+constexpr unsigned kMapSeed = 20;  // the path's offsets, the same on every visit
 constexpr float kTabBarHeight = 160;
 }  // namespace menu
 

@@ -40,10 +40,10 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   if (!tutorial) throw std::runtime_error("the tutorial's puzzle (assets/tutorial.json) is missing or damaged");
   auto tutorialShared = std::make_shared<LevelConteiner>(std::move(*tutorial));
 
-  engine.RegisterScene(0, [shared, tutorialShared](engine::Scene& scene) {
+  engine.RegisterScene(SceneIndex(SceneId::Launch), [shared, tutorialShared](engine::Scene& scene) {
     BuildLaunchScene(scene, *tutorialShared, shared->levelContainers.size());
   });
-  engine.RegisterScene(1, [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
-  engine.RegisterScene(2, [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
-  engine.RegisterScene(3, [](engine::Scene& scene) { BuildKitScene(scene); });
+  engine.RegisterScene(SceneIndex(SceneId::Menu), [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
+  engine.RegisterScene(SceneIndex(SceneId::Game), [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
+  engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
 }

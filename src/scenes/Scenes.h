@@ -1,8 +1,9 @@
-// Registers the game's scenes with an engine: 0 launch, 1 menu, 2 game, 3 the keyboard-kit demo.
+// Registers the game's scenes with an engine, each under its SceneId.
 // Every front end calls this once after creating its Engine.
 #pragma once
 #include <string>
 
+#include "core/SceneId.h"
 #include "engine/Engine.h"
 
 struct SceneOptions {

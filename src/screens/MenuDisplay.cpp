@@ -2,12 +2,15 @@
 
 #include "core/GameManager.h"
 #include "screens/PuzzleSelector.h"
+#include "screens/TabGroup.h"
 
 void MenuDisplay::Start() { Invoke("ShowStart", kShowStartDelay, [this] { ShowStart(); }); }
 
 void MenuDisplay::ShowStart() { ShowLevelSelector(GameManager::Instance()->LevelIndex()); }
 
 void MenuDisplay::ShowLevelSelector(int level) {
+  // Filled behind another tab the page would stay unseen.
+  if (_tabs && _levelTab) _tabs->OnTabSelected(_levelTab);
   _levelSelector->gameObject().SetActive(true);
   _levelSelector->SetUp(level);
 }

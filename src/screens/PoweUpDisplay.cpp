@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/StoredPreferences.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 
@@ -41,4 +42,11 @@ void PoweUpDisplay::Unlock() {
   _icon->gameObject().SetActive(true);
   _bar->gameObject().SetActive(false);
   UpdateDislay();
+}
+
+void PoweUpDisplay::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(_priceDisplay, "_priceDisplay");
+  check.Require(_bar, "_bar");
+  check.Require(_icon, "_icon");
+  check.Require(_button, "_button");
 }

@@ -28,4 +28,5 @@ class PoweUpDisplay : public engine::Component {
   void Lock();
   void Unlock();
   bool IsLocked() const;
+  void CheckReferences(engine::ReferenceCheck& check) const override;
 };

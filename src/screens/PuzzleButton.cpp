@@ -33,7 +33,9 @@ void PuzzleButton::SetUp(int puzzle) {
   _correctDisplay->text = _display->text;
   _correctDisplay->gameObject().SetActive(finished);
   _display->gameObject().SetActive(!finished);
+  // A page rebuilt for another level keeps no highlight of the one before.
   if (_puzzleIndex == GameManager::Instance()->PuzzleIndex()) Sellect();
+  else _Animg->SetBool("Sellected", false);
 }
 
 void PuzzleButton::Sellect() { _Animg->SetBool("Sellected", true); }

@@ -12,26 +12,35 @@ void SagaDisplay::SetUp(int level) {
   const LevelProggress* record = SavingManager::Instance()->ProgressAt(level);
   _levelContrainer = record ? *record : LevelProggress{};
   textDisplay->text = std::to_string(level + 1);
-  selectedCheck->SetActive(false);
-  _button->interactable = false;
+  Lock();
 }
 
 void SagaDisplay::Unlock() {
   back->sprite = unlocked;
   selectedCheck->SetActive(false);
-  _button->interactable = true;
+  _locked = false;
 }
 
 void SagaDisplay::Select() {
   back->sprite = selected;
   selectedCheck->SetActive(true);
-  _button->interactable = true;
+  _locked = false;
 }
 
 void SagaDisplay::Lock() {
   back->sprite = locked;
   selectedCheck->SetActive(false);
-  _button->interactable = false;
+  _locked = true;
 }
 
-void SagaDisplay::OnClick() { MenuDisplay::Instance()->ShowLevelSelector(_level); }
+void SagaDisplay::OnClick() {
+  if (!_locked) {
+    MenuDisplay::Instance()->ShowLevelSelector(_level);
+    return;
+  }
+  if (!lockedNotice) return;
+  lockedNotice->SetActive(true);
+  CancelInvoke("HideNotice");
+  engine::GameObject* notice = lockedNotice;
+  Invoke("HideNotice", kNoticeTime, [notice] { notice->SetActive(false); });
+}

@@ -4,11 +4,14 @@
 #include "board/WordScript.h"
 #include "core/GameManager.h"
 #include "core/StoredPreferences.h"
+#include "engine/Renderers.h"
 #include "screens/PoweUpDisplay.h"
+#include "screens/UiManager.h"
 
 void Tutorial::Start() {
   GameManager* game = GameManager::Instance();
   game->SetCoin(5);
+  if (!title.empty() && game->ui && game->ui->_levelText) game->ui->_levelText->text = title;
   activeTut = tuts.empty() ? nullptr : tuts.front();
   GenerateLevel(tutorial);
   game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });

@@ -3,6 +3,7 @@
 // power-up used, the next one shown once the board has finished with the row), gives 5 coins and
 // unlocks one power-up button at step 2, and at the end marks the tutorial done and opens the game.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "content/LevelConteiner.h"
@@ -23,6 +24,8 @@ class Tutorial : public engine::Component {
   LevelConteiner tutorial;
   float _spaceing = 1;
   float _spaceingY = -1;
+  // Replaces the in-game screen's "PUZZLE n" title at start when set: this is not puzzle 1.
+  std::string title;
 
   void Start() override;
   void GenerateLevel(const LevelConteiner& level);

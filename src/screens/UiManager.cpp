@@ -6,6 +6,7 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
+#include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
@@ -33,15 +34,9 @@ void UiManager::OnGameStart() {
   _levelText->text = "PUZZLE " + std::to_string(number);
   if (_levelDisplay) _levelDisplay->OnLevelLoaded(number);
 
-  _unlockLetter->SetUp(pref::UnlockLetter, kUnlockLetterPrice);
-  _unlockRandomLetters->SetUp(pref::UnlockRandomLetters, kUnlockRandomLettersPrice);
-  _showKeyboard->SetUp(pref::ShowKeyboard, kShowKeyboardPrice);
-  _unlockWord->SetUp(pref::UnlockWord, kUnlockWordPrice);
-
-  if (gm->PuzzleIndex() >= gm->levelToUnlock[0]) _unlockLetter->Unlock();
-  if (gm->PuzzleIndex() >= gm->levelToUnlock[1]) _unlockRandomLetters->Unlock();
-  if (gm->PuzzleIndex() >= gm->levelToUnlock[2]) _showKeyboard->Unlock();
-  if (gm->PuzzleIndex() >= gm->levelToUnlock[3]) _unlockWord->Unlock();
+  for (const PowerUpKind& kind : PowerUps()) powerUps[Slot(kind.id)]->SetUp(kind.key, kind.price);
+  for (const PowerUpKind& kind : PowerUps())
+    if (gm->PuzzleIndex() >= gm->levelToUnlock[Slot(kind.id)]) powerUps[Slot(kind.id)]->Unlock();
   UpdatePowerUps();
 }
 
@@ -53,7 +48,7 @@ void UiManager::ChangePanel(engine::GameObject* panel) {
 
 void UiManager::UpdatePowerUps() {
   _coinDisplay->text = std::to_string(GameManager::Instance()->Coin());
-  for (PoweUpDisplay* button : {_unlockLetter, _unlockRandomLetters, _showKeyboard, _unlockWord})
+  for (PoweUpDisplay* button : powerUps)
     if (button) button->UpdateDislay();
 }
 
@@ -62,10 +57,22 @@ void UiManager::OnPowerUpUsed() {
   UpdatePowerUps();
 }
 
-void UiManager::UseUnlockLetter() { GameManager::Instance()->IsUsingUnlockLetter = true; }
-void UiManager::UseUnlockRandomLetters() { GameManager::Instance()->IsUsingUnlockRandom = true; }
-void UiManager::DissableExtraKey() { GameManager::Instance()->IsUsingShowKeys = true; }
-void UiManager::UseUnlockWord() { GameManager::Instance()->IsUsingUnlockWord = true; }
+void UiManager::UseUnlockLetter() { GameManager::Instance()->Arm(PowerUp::UnlockLetter); }
+void UiManager::UseUnlockRandomLetters() { GameManager::Instance()->Arm(PowerUp::UnlockRandomLetters); }
+void UiManager::DissableExtraKey() { GameManager::Instance()->Arm(PowerUp::ShowKeyboard); }
+void UiManager::UseUnlockWord() { GameManager::Instance()->Arm(PowerUp::UnlockWord); }
+
+void UiManager::OnPowerUpPressed(PowerUp id) {
+  GameManager* gm = GameManager::Instance();
+  bool wasArmed = gm->IsArmed(id);
+  // Only one is armed at a time: pressing another button switches to it.
+  gm->ResetPowerUps();
+  if (wasArmed) return;
+  gm->Arm(id);
+  OnPoweUpSelected(PowerUps()[Slot(id)].hint);
+}
+
+void UiManager::CancelPowerUp() { GameManager::Instance()->ResetPowerUps(); }
 
 void UiManager::OnPoweUpSelected(const std::string& text) {
   _powerUpTextDisplay->text = text;
@@ -148,4 +155,9 @@ void UiManager::Continue() {
   GameManager* gm = GameManager::Instance();
   gm->LoadMenu();
   gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
+}
+
+void UiManager::CheckReferences(engine::ReferenceCheck& check) const {
+  check.Require(inGamePanel, "inGamePanel");
+  check.Require(gameOverPanel, "gameOverPanel");
 }

@@ -6,9 +6,11 @@
 // calls UpdatePowerUps, OnPowerUpUsed and OnGameOver; the screen's controls call the handlers.
 // Main thread only; its delayed calls and sequences end with the scene.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
+#include "core/PowerUps.h"
 #include "engine/Component.h"
 #include "engine/Sequence.h"
 #include "engine/Template.h"
@@ -25,9 +27,7 @@ class PoweUpDisplay;
 
 class UiManager : public engine::Component {
  public:
-  // Prices written at every puzzle start, and what the cleared screen pays and waits.
-  static constexpr int kUnlockLetterPrice = 1, kUnlockRandomLettersPrice = 3, kShowKeyboardPrice = 2,
-                       kUnlockWordPrice = 4;
+  // What the cleared screen pays and waits (the power-up prices are in the power-up table).
   static constexpr float kGiftShare = 0.2f;
   static constexpr int kGiftCoins = 20;
   static constexpr float kLockedTime = 1, kFillTime = 1, kClearedStepWait = 0.35f, kGiftDelay = 1;
@@ -47,10 +47,12 @@ class UiManager : public engine::Component {
   engine::Text* _progresPercent = nullptr;
   engine::Text* _coinDisplay = nullptr;
   engine::Text* _currentCoinDisplay = nullptr;
-  PoweUpDisplay* _unlockLetter = nullptr;
-  PoweUpDisplay* _unlockRandomLetters = nullptr;
-  PoweUpDisplay* _showKeyboard = nullptr;
-  PoweUpDisplay* _unlockWord = nullptr;
+  // One button per row of the power-up table; the named buttons are views of it.
+  std::array<PoweUpDisplay*, kPowerUpCount> powerUps{};
+  PoweUpDisplay*& _unlockLetter = powerUps[Slot(PowerUp::UnlockLetter)];
+  PoweUpDisplay*& _unlockRandomLetters = powerUps[Slot(PowerUp::UnlockRandomLetters)];
+  PoweUpDisplay*& _showKeyboard = powerUps[Slot(PowerUp::ShowKeyboard)];
+  PoweUpDisplay*& _unlockWord = powerUps[Slot(PowerUp::UnlockWord)];
   engine::Text* _locedText = nullptr;
   // The puzzle strip, laid out at start for the current puzzle number when present.
   LevelDisplay* _levelDisplay = nullptr;
@@ -72,6 +74,11 @@ class UiManager : public engine::Component {
   void UseUnlockRandomLetters();
   void DissableExtraKey();
   void UseUnlockWord();
+  // A power-up button's press: arms it and shows its hint, or, when it is the armed one already,
+  // disarms it without payment and hides the hint.
+  void OnPowerUpPressed(PowerUp id);
+  // The hint panel's close control: disarms without payment.
+  void CancelPowerUp();
   void OnPoweUpSelected(const std::string& text);
   void ShowLocked(const std::string& text);
   void HideLocked();
@@ -80,6 +87,7 @@ class UiManager : public engine::Component {
   void Home();
   void Continue();
 
+  void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override { OnGameStart(); }
 
  private:

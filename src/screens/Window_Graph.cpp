@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "screens/SagaDisplay.h"
@@ -15,7 +15,7 @@ void Window_Graph::Start() {
 }
 
 void Window_Graph::ShowGraph() {
-  auto& rng = engine::Engine::Get().random();
+  engine::Random rng(seed);
   float width = graphContainer->rectSize().x;
   engine::Vector2 previous;
   for (int i = 0; i < kNodeCount; ++i) {

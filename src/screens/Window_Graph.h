@@ -4,6 +4,7 @@
 // configures the scroll view, the container, the two templates and the sizes; the nodes and
 // segments it creates belong to the scene. Main thread only.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,6 +33,8 @@ class Window_Graph : public engine::Component {
   engine::Template<engine::RectTransform> line;
   engine::RectTransform* graphContainer = nullptr;
   engine::Vector2 random{10, 50};
+  // Seeds the offsets, so that the path is the same on every visit.
+  uint64_t seed = 1;
   std::vector<SagaDisplay*> levels;
   std::vector<engine::GameObject*> lines;
 

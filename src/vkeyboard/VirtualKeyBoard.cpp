@@ -127,8 +127,9 @@ void VirtualKeyBoard::loadKeyBoards() {
   }
   auto list = KeyBoardsFromText(*text);
   if (!list) {
-    storage.KeepAside(path());
-    engine::Log("Keyboard layouts could not be read; starting with none and keeping them as " + path() + ".damaged");
+    bool kept = storage.KeepAside(path());
+    engine::Log("Keyboard layouts could not be read; starting with none and " +
+                (kept ? "keeping them as " + path() + ".damaged" : std::string("they could not be kept aside")));
     return;
   }
   _listKeyBoard = std::move(*list);

@@ -100,3 +100,37 @@ TEST_F(GameTest, RandomLettersDrawNothingWhenTheTappedTileWasTheLastHiddenLetter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, ARowSolvedByRevealWordSendsItsLettersOnlyToOtherRows) {
+  pack.levelContainers = {MakePuzzle("1,az", {{"apple", 0}, {"zip", 0}})};
+  StoredPreferences::SetInt(pref::Coin, 10);
+  Open();
+  StoredPreferences::SetInt(pref::UnlockWord, 4);
+  game()->Arm(PowerUp::UnlockWord);
+  driver->TapTile(0, 1);
+  Mark();
+  // zip takes both p's; apple, being solved, takes nothing of its own, so the reward comes
+  // 0.7 s + 0.1 s for each of the two letters sent.
+  At(0.88, [&] { EXPECT_EQ(game()->Coin(), 6); });
+  At(0.92, [&] {
+    EXPECT_EQ(game()->Coin(), 7);
+    EXPECT_EQ(Selected(), 1);
+  });
+}
+
+TEST_F(GameTest, ALetterInFlightLetsATapThroughToTheTileUnderIt) {
+  pack.levelContainers = {MakePuzzle("1,sax", {{"sun", 0}, {"ask", 0}, {"xs", 0}})};
+  StoredPreferences::SetInt(pref::Coin, 10);
+  Open();
+  StoredPreferences::SetInt(pref::UnlockLetter, 1);
+  // A copy starts its flight in front of the first tile of "sun".
+  words()->JumpTile(&words()->jumpingTile(*engine().scene(), nullptr), Tile(0, 0), "s", Row(1));
+  game()->Arm(PowerUp::UnlockLetter);
+  driver->TapTile(0, 0);
+  EXPECT_TRUE(Tile(0, 0)->IsSolved());
+  EXPECT_EQ(game()->Coin(), 9);
+}
+
+}  // namespace

@@ -64,7 +64,7 @@ TEST_F(PuzzleGeneratorTest, TheFolderOfTheCsvIsCreatedAndAnEarlierFileReplaced) 
   ASSERT_FALSE(std::filesystem::exists("Assets"));
   Generate({"t"});
   EXPECT_EQ(Csv(), "0,t\n0,cat,clue,2\n");
-  engine().storage().WriteAllAtomic("Assets/Levels/Levels.csv", "old\nlines\nhere\nand\nmore\n");
+  ASSERT_TRUE(engine().storage().WriteAllAtomic("Assets/Levels/Levels.csv", "old\nlines\nhere\nand\nmore\n"));
   Generate({"a"});
   EXPECT_EQ(Csv(), "0,a\n0,cat,clue,1\n");
 }

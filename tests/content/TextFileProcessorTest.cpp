@@ -11,7 +11,7 @@ class TextFileProcessorTest : public ContentToolTest {
  protected:
   std::string Clean(const std::string& name, const std::string& text) {
     std::string path = dataDir + "/" + name;
-    engine().storage().WriteAllAtomic(path, text);
+    EXPECT_TRUE(engine().storage().WriteAllAtomic(path, text));
     RunScene<TextFileProcessor>([&](TextFileProcessor& t) { t.fileName = name; });
     return engine().storage().ReadAll(path).value_or("<gone>");
   }
@@ -49,7 +49,7 @@ TEST_F(TextFileProcessorTest, AMissingFileIsLoggedAndNothingIsCreated) {
 
 TEST_F(TextFileProcessorTest, ANameThatLeavesTheDataFolderIsRefused) {
   std::string outside = dataDir + "/../wordspine-outside-" + std::to_string(getpid()) + ".txt";
-  engine().storage().WriteAllAtomic(outside, "a;b\n");
+  ASSERT_TRUE(engine().storage().WriteAllAtomic(outside, "a;b\n"));
   for (std::string name : {std::filesystem::path(outside).filename().string().insert(0, "../"), outside}) {
     logs.clear();
     RunScene<TextFileProcessor>([&](TextFileProcessor& t) { t.fileName = name; });

@@ -6,7 +6,7 @@
 
 #include "content/LevelPack.h"
 #include "engine/Json.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 
 inline LevelData ShippedPack() {
   std::ifstream in(std::string(WORDSPINE_ASSETS_DIR) + "/levels.json");

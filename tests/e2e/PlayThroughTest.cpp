@@ -10,7 +10,7 @@
 #include "PlayHelpers.h"
 #include "TestSupport.h"
 #include "content/LevelPack.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "PlayHelpers.h"
 #include "TestSupport.h"
 #include "core/SavingManager.h"
+#include "engine/Ui.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -149,6 +150,59 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   std::string name = ShippedPack().levelContainers.at(0).name;  // "1,<vertical word>"
   EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.1/Answer")["text"], name.substr(name.find(',') + 1));
   EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.2/Name")["text"], "Puzzle 2");
+}
+
+}  // namespace
+
+namespace {
+
+engine::Rect RectNamed(engine::Scene& scene, const std::string& name) {
+  return scene.Find(name)->GetComponent<engine::RectTransform>()->worldRect();
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Home and Escape would leave the first run unfinished: neither leaves the tutorial.
+TEST_F(TutorialTest, TheTutorialCannotBeLeftHalfWay) {
+  Launch();
+  driver->Wait(0.7);
+  EXPECT_FALSE(Showing(Dump(), "TopBar/HomeButton"));
+  engine().input().QueueKey({engine::Key::Escape});
+  driver->Frames(2);
+  EXPECT_EQ(Dump()["scene"], 0);
+  EXPECT_EQ(Dump()["prefs"]["FirstTime"], 0);
+}
+
+// Every step's panel leaves the rows and, at the end, the spelled-out hidden word in view, and
+// the screen around it speaks of the tutorial, not of puzzle 1.
+TEST_F(TutorialTest, ItsPanelsNeverCoverWhatTheyTalkAbout) {
+  Launch();
+  driver->Wait(0.2);
+  EXPECT_EQ(UiEntry(Dump(), "TopBar/Title")["text"], "TUTORIAL");
+  driver->TapButton("PowerUp.UnlockLetter");  // locked until step 2
+  std::string locked = UiEntry(Dump(), "InGamePanel/LockedMessage/LockedText")["text"];
+  EXPECT_EQ(locked.find("puzzle"), std::string::npos) << locked;
+  driver->Wait(1.0);
+  auto rowsClear = [&](int step) {
+    engine::Rect panel = RectNamed(*engine().scene(), "TutorialStep." + std::to_string(step));
+    for (int r = 0; r < 3; ++r) {
+      engine::Vector2 p = driver->TileScreenPoint(r, 0);
+      EXPECT_FALSE(panel.Contains(p)) << "step " << step << " row " << r;
+    }
+  };
+  rowsClear(0);
+  for (int row = 0; row < 3; ++row) {
+    driver->FillRow(row);
+    driver->Wait(1.5);
+    if (row < 2) rowsClear(row + 1);
+  }
+  driver->Wait(3.0);  // the cleared screen, the hidden word spelled out
+  engine::Json d = Dump();
+  ASSERT_TRUE(Step(3));
+  engine::Rect panel = RectNamed(*engine().scene(), "TutorialStep.3");
+  for (const char* part : {"VerticalWord", "GiftBar", "WinLose.1", "Chest"})
+    EXPECT_FALSE(Overlap(panel, RectNamed(*engine().scene(), part))) << part;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/StoredPreferences.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "feedback/NativeHaptics.h"
 
@@ -17,23 +18,16 @@ class FeedbackTest : public EngineTest {
   HapticManager* haptic = nullptr;
   Toggle* soundSwitch = nullptr;
   Toggle* hapticSwitch = nullptr;
-  std::vector<std::pair<NativeHaptics::Kind, int>> bridge;
-
-  void SetUp() override {
-    EngineTest::SetUp();
-    NativeHaptics::SetBackend([this](NativeHaptics::Kind k, int v) { bridge.push_back({k, v}); });
-  }
-  void TearDown() override { NativeHaptics::SetBackend({}); }
   void Open() {
     engine().RegisterScene(0, [this](Scene& s) {
       soundSwitch = &s.CreateObject("sound").AddComponent<Toggle>();
       hapticSwitch = &s.CreateObject("haptic").AddComponent<Toggle>();
       soundSwitch->onValueChanged.Add([this](bool) { audio->ToggleHaptic(); });
       audio = &s.CreateObject("audio").AddComponent<AuidoManager>([this](AuidoManager& a) {
-        a.pop = {"pop"};
-        a.key = {"key"};
-        a.onCorrect = {"correct"};
-        a.onWrong = {"wrong"};
+        a.pop = ClipSynth::Clip("pop");
+        a.key = ClipSynth::Clip("key");
+        a.onCorrect = ClipSynth::Clip("correct");
+        a.onWrong = ClipSynth::Clip("wrong");
         a.toggles = {soundSwitch};
       });
       haptic = &s.CreateObject("haptics").AddComponent<HapticManager>(
@@ -79,16 +73,20 @@ TEST_F(FeedbackTest, EveryImpactRequestsTheLightImpactAndOffReachesNothing) {
   haptic->Failure();
   haptic->Success();
   using K = NativeHaptics::Kind;
-  EXPECT_EQ(bridge, (std::vector<std::pair<K, int>>{{K::Impact, 0}, {K::Impact, 0}, {K::Impact, 0},
+  EXPECT_EQ(haptics->requests, (std::vector<std::pair<K, int>>{{K::Impact, 0}, {K::Impact, 0}, {K::Impact, 0},
                                                      {K::Notification, 2}, {K::Notification, 0}}));
   haptic->ToggleHaptic();
   EXPECT_EQ(StoredPreferences::GetInt(pref::Haptic), 0);
-  bridge.clear();
+  haptics->requests.clear();
   haptic->Light();
   haptic->Success();
-  EXPECT_TRUE(bridge.empty());
+  EXPECT_TRUE(haptics->requests.empty());
 }
 
-TEST(NativeHapticsTest, WithoutABackendNothingIsSupported) { EXPECT_FALSE(NativeHaptics::IsSupported()); }
+TEST_F(FeedbackTest, TheBridgeAsksThePlatformWhetherHapticsAreSupported) {
+  EXPECT_FALSE(NativeHaptics::IsSupported());  // the null platform has none
+  NativeHaptics::Selection();
+  EXPECT_EQ(haptics->requests, (std::vector<std::pair<NativeHaptics::Kind, int>>{{NativeHaptics::Kind::Selection, 0}}));
+}
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
 #include "engine/Ui.h"
+#include "e2e/PlayHelpers.h"
 
 namespace {
 
-// Rows whose tile centres span x -3..5 and y 0..10 at depth 0, framed with border 2.
+// Rows whose tile centres span x -3..5 and y 0..20 at depth 0, framed with border 2, seen through
+// the middle half of the view with a margin of 1.
 class CameraBoxTest : public EngineTest {
  protected:
   CameraController* con = nullptr;
@@ -23,6 +25,9 @@ class CameraBoxTest : public EngineTest {
       con = &camObj.AddComponent<CameraController>([this](CameraController& c) {
         c.border = 2;
         c._camera = camera;
+        c.viewBottom = 0.25f;
+        c.viewTop = 0.75f;
+        c.rowMargin = 1;
       });
       scroll = &camObj.AddComponent<CameraScroll>([this](CameraScroll& c) { c.con = con; });
       s.CreateObject("words").AddComponent<WordManager>();
@@ -34,7 +39,7 @@ class CameraBoxTest : public EngineTest {
         WordManager::Instance()->OnWordSpawned(&w);
       };
       row("abcdefghi", {-3, 0, 0});  // x -3 .. 5
-      row("z", {0, 10, 0});
+      row("z", {0, 20, 0});
     });
     engine().LoadScene(2);
     Frames(1);
@@ -43,16 +48,19 @@ class CameraBoxTest : public EngineTest {
   float camY() { return camera->gameObject().position().y; }
 };
 
-TEST_F(CameraBoxTest, FramingFitsTheWidthCentresTheBoxAndCapsTheTop) {
+// Size 10: the view band runs from 5 below the camera to 5 above it.
+TEST_F(CameraBoxTest, FramingFitsTheWidthAndGivesTheRangeThatShowsEveryRow) {
   EXPECT_EQ(con->bound.min(), (engine::Vector3{-3, 0, -10}));
-  EXPECT_EQ(con->bound.max(), (engine::Vector3{5, 10, 0}));
+  EXPECT_EQ(con->bound.max(), (engine::Vector3{5, 20, 0}));
   EXPECT_FLOAT_EQ(camera->orthographicSize, 10);
-  EXPECT_EQ(camera->gameObject().position(), (engine::Vector3{1, 5, -5}));
-  EXPECT_FLOAT_EQ(con->cap, 4);
+  EXPECT_FLOAT_EQ(con->floorY, 4);  // the bottom row 1 above the band's lower edge
+  EXPECT_FLOAT_EQ(con->cap, 16);    // the top row 1 below its upper edge
+  EXPECT_EQ(camera->gameObject().position(), (engine::Vector3{1, 10, -5}));
 }
 
-TEST_F(CameraBoxTest, GlidesStopAtTheBottomAndAtTheCap) {
-  for (auto [row, expected] : {std::pair{8.0f, 2.0f}, {1.0f, 0.0f}, {12.0f, 4.0f}}) {
+TEST_F(CameraBoxTest, GlidesBringTheRowIntoViewWithinTheRange) {
+  // The -6 offset would put a row outside the band; it is held to 4 below the row.
+  for (auto [row, expected] : {std::pair{12.0f, 8.0f}, {1.0f, 4.0f}, {22.0f, 16.0f}}) {
     scroll->AdjustToWord(row);
     RunFor(0.56);
     EXPECT_FLOAT_EQ(camY(), expected) << row;
@@ -63,27 +71,108 @@ TEST_F(CameraBoxTest, ZoomOutShowsTheWholeBoard) {
   con->ZoomOut();
   RunFor(0.51);
   EXPECT_FLOAT_EQ(camY(), 0);
-  EXPECT_FLOAT_EQ(camera->orthographicSize, 14.5f);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 27);
 }
 
-TEST_F(CameraBoxTest, DragsFollowTheFingerWithinTheLimits) {
+TEST_F(CameraBoxTest, DragsFollowTheFingerAndStopAtTheEndsNeverAgainstIt) {
   HeadlessDriver driver(engine());
   float unitsPerWorld = engine::kCanvasHeight / (2 * camera->orthographicSize);
-  // Finger up by two world units: the camera goes down by two.
-  camera->gameObject().SetPosition({1, 3.5f, -5});
-  driver.Drag({540, 900}, {540, 900 + 2 * unitsPerWorld}, 0.5);
-  EXPECT_NEAR(camY(), 1.5f, 1e-3);
-  EXPECT_FALSE(scroll->IsScrolling);  // reset once no finger touches
-  // A drag that would take it below 0 leaves it where it is; from -1 too (inside the snap range).
-  camera->gameObject().SetPosition({1, 0.2f, -5});
-  driver.Drag({540, 900}, {540, 900 + 2 * unitsPerWorld}, 0.1);
-  EXPECT_NEAR(camY(), 0.2f, 1e-3);
-  camera->gameObject().SetPosition({1, -1, -5});
-  driver.Drag({540, 900}, {540, 900 + unitsPerWorld}, 0.1);
-  EXPECT_NEAR(camY(), -1, 1e-3);
-  camera->gameObject().SetPosition({1, -3, -5});  // below the snap range: snapped to bottom - 2
-  driver.Drag({540, 900}, {540, 900 + unitsPerWorld}, 0.1);
-  EXPECT_NEAR(camY(), -2, 1e-3);
+  struct Case { float from, fingerUp, to; };
+  for (auto c : {Case{10, 2, 8},      // the board follows the finger
+                 Case{4.5f, 2, 4},    // stops at the lowest height
+                 Case{15.5f, -2, 16}, // and at the highest
+                 Case{3, 1, 3},       // below the range (a glide's end): no further down
+                 Case{3, -1, 4}}) {   // but up with the finger, back into it
+    camera->gameObject().SetPosition({1, c.from, -5});
+    driver.Drag({540, 900}, {540, 900 + c.fingerUp * unitsPerWorld}, 0.3);
+    EXPECT_NEAR(camY(), c.to, 1e-3) << c.from << " " << c.fingerUp;
+    EXPECT_FALSE(scroll->IsScrolling);  // reset once no finger touches
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class BoardViewTest : public GameTest {
+ protected:
+  float camY() { return Camera()->gameObject().position().y; }
+  // Every tile of every row where the board is seen.
+  bool AllRowsInView() {
+    for (size_t r = 0; r < words()->_words.size(); ++r)
+      if (!InBoardView(driver->TileScreenPoint(static_cast<int>(r), 0))) return false;
+    return true;
+  }
+  // Drags the finger from `from` to `to` frame by frame; false when any frame moved the camera
+  // the same way as the finger (the board against it).
+  bool DragFollowsTheFinger(engine::Vector2 from, engine::Vector2 to, int frames) {
+    auto& input = engine().input();
+    input.QueuePointerDown(from);
+    driver->Frames(1);
+    bool ok = true;
+    for (int i = 1; i <= frames; ++i) {
+      float before = camY();
+      input.QueuePointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+      driver->Frames(1);
+      float moved = camY() - before;
+      if ((to.y - from.y) * moved > 0) ok = false;
+    }
+    input.QueuePointerUp(to);
+    driver->Frames(1);
+    return ok;
+  }
+  // Selects every row in turn; true when each one ends up in view.
+  bool EveryRowGlidesIntoView() {
+    for (size_t r = 0; r < words()->_words.size(); ++r) {
+      input()->SelectWord(Row(static_cast<int>(r)));
+      driver->Wait(0.6);
+      if (!InBoardView(driver->TileScreenPoint(static_cast<int>(r), 0))) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(BoardViewTest, AShortWideBoardFitsAndNeverScrolls) {
+  pack.levelContainers = {MakePuzzle("1,ahgb", {{"abcdefgh", 0}, {"bcdefgha", 7}, {"gab", 1}, {"bag", 0}})};
+  Open();
+  driver->Wait(0.1);  // the first glide ends
+  EXPECT_FLOAT_EQ(framing()->floorY, framing()->cap);
+  EXPECT_TRUE(AllRowsInView());
+  float y = camY();
+  EXPECT_TRUE(DragFollowsTheFinger({540, 1000}, {540, 1500}, 20));
+  EXPECT_TRUE(DragFollowsTheFinger({540, 1500}, {540, 1000}, 20));
+  EXPECT_FLOAT_EQ(camY(), y);
+  EXPECT_TRUE(EveryRowGlidesIntoView());
+  EXPECT_FLOAT_EQ(camY(), y);
+}
+
+TEST_F(BoardViewTest, ATallBoardScrollsToEveryRowWithTheFinger) {
+  std::vector<RowSpec> rows;
+  for (int r = 0; r < 14; ++r) rows.push_back({"cat", 1});
+  pack.levelContainers = {MakePuzzle("1,many", rows)};
+  Open();
+  EXPECT_LT(framing()->floorY, framing()->cap);
+  EXPECT_FALSE(AllRowsInView());
+  EXPECT_TRUE(EveryRowGlidesIntoView());
+  // Down to the lowest row and back up to the top by dragging alone.
+  EXPECT_TRUE(DragFollowsTheFinger({540, 1000}, {540, 1600}, 30));
+  EXPECT_TRUE(DragFollowsTheFinger({540, 1000}, {540, 1600}, 30));
+  EXPECT_TRUE(InBoardView(driver->TileScreenPoint(13, 0)));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(DragFollowsTheFinger({540, 1600}, {540, 1000}, 30));
+  EXPECT_TRUE(InBoardView(driver->TileScreenPoint(0, 0)));
+}
+
+// Whatever pack is shipped: every row of every puzzle can be brought into view, and a drag in
+// either direction never moves the board against the finger.
+TEST_F(BoardViewTest, EveryShippedPuzzleShowsEveryRowAndDragsWithTheFinger) {
+  pack = ShippedPack();
+  for (size_t p = 0; p < pack.levelContainers.size(); ++p) {
+    if (p > 0) engine().LoadScene(1), driver->Frames(1);
+    Open(static_cast<int>(p));
+    EXPECT_TRUE(DragFollowsTheFinger({540, 1000}, {540, 1500}, 10)) << "puzzle " << p + 1;
+    EXPECT_TRUE(DragFollowsTheFinger({540, 1500}, {540, 1000}, 10)) << "puzzle " << p + 1;
+    EXPECT_TRUE(EveryRowGlidesIntoView()) << "puzzle " << p + 1;
+  }
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ TEST_F(InputTest, ATapOnAnotherRowSelectsItAndPutsTheCursorOnTheTappedTile) {
   EXPECT_EQ(driver->Dump()["clue"], "clue for zoom");
   EXPECT_EQ(Cursor(2), 2);
   driver->Wait(0.6);
-  float y = Row(2)->gameObject().position().y + -6;
-  EXPECT_NEAR(Camera()->gameObject().position().y, std::max(y, scrollBottom()), 1e-3);
+  EXPECT_TRUE(InBoardView(driver->TileScreenPoint(2, 2)));
 }
 
 TEST_F(InputTest, RevealOneLetterTakesThePriceAndDisarms) {
@@ -38,11 +37,26 @@ TEST_F(InputTest, RevealOneLetterTakesThePriceAndDisarms) {
   EXPECT_EQ(game()->Coin(), 4);
   EXPECT_FALSE(game()->IsUsingUnlockLetter);
   EXPECT_EQ(Selected(), 0);  // a power-up does not move the selection
-  // Again on the revealed tile: revealed again, paid again.
-  driver->Wait(1.1);
-  game()->IsUsingUnlockLetter = true;
-  driver->TapTile(1, 2);
-  EXPECT_EQ(game()->Coin(), 3);
+}
+
+// Each of these taps would change nothing: the power-up is neither paid for nor disarmed.
+TEST_F(InputTest, APowerUpThatWouldChangeNothingCostsNothingAndStaysArmed) {
+  Open();
+  Tile(1, 2)->SetCorrect();
+  Row(4)->WordIsCorrect();
+  driver->Wait(1.5);
+  struct Case { PowerUp power; int row, col; };
+  for (auto c : {Case{PowerUp::UnlockLetter, 1, 2}, Case{PowerUp::UnlockLetter, 4, 0},
+                 Case{PowerUp::ShowKeyboard, 4, 1}, Case{PowerUp::UnlockWord, 4, 2}}) {
+    game()->ResetPowerUps();
+    int coins = game()->Coin();
+    game()->Arm(c.power);
+    driver->TapTile(c.row, c.col);
+    EXPECT_EQ(game()->Coin(), coins) << c.row << "," << c.col;
+    EXPECT_TRUE(game()->IsArmed(c.power)) << c.row << "," << c.col;
+    EXPECT_EQ(Keys(), "abcdefghijklmnopqrstuvwxyz");
+    driver->Wait(1.1);
+  }
 }
 
 TEST_F(InputTest, WithTwoFlagsOnlyTheFirstPowerUpApplies) {
@@ -70,7 +84,7 @@ TEST_F(InputTest, RevealWordSolvesTheTappedRowButNotASolvedOne) {
   driver->TapTile(4, 1);
   EXPECT_EQ(words()->WordsLeft(), 4);
   EXPECT_EQ(game()->Coin(), coins);
-  EXPECT_FALSE(game()->IsUsingUnlockWord);
+  EXPECT_TRUE(game()->IsUsingUnlockWord);  // nothing to reveal: still armed
 }
 
 TEST_F(InputTest, DisableUnusedKeysSelectsTheRowAndKeepsItsLettersUntilTheNextSelection) {
@@ -139,14 +153,14 @@ TEST_F(InputTest, RowWalkSkipsSolvedRowsBothWaysAndStopsWhenTheGameIsOver) {
   EXPECT_EQ(Selected(), 0);
 }
 
-TEST_F(InputTest, AKeyOnASolvedRowTypesNothingAndMovesToTheNextUnsolvedRow) {
+TEST_F(InputTest, AKeyOnASolvedRowMovesToTheNextUnsolvedRowAndTypesThere) {
   Open();
   Row(0)->WordIsCorrect();
   driver->Wait(0.1);
   input()->SelectWord(Row(0));
   driver->Key("q");
   EXPECT_EQ(Selected(), 1);
-  EXPECT_EQ(Shown(1), "....");
+  EXPECT_EQ(Shown(1), "q...");
 }
 
 TEST_F(InputTest, OnlyTheFirstAutomaticSelectionOfAFirstRunLeavesTheKeysAlone) {
@@ -201,6 +215,46 @@ TEST_F(InputTest, APuzzleOpenedCompleteStartsTheRevealOnTheFirstKey) {
   EXPECT_TRUE(game()->gameOver);
   driver->Wait(0.45);
   EXPECT_EQ(Selected(), 1);  // the reveal walks the rows 0.2 s apart
+}
+
+}  // namespace
+
+namespace {
+
+// A player who types on straight after solving a row: every letter lands in the row that is
+// selected next, and the selection moves once.
+TEST_F(GameTest, LettersTypedRightAfterASolveGoToTheNextRowAndTheSelectionMovesOnce) {
+  pack.levelContainers = {MakePuzzle("1,cdp", {{"cat", 0}, {"dog", 0}, {"pin", 0}})};
+  Open();
+  driver->Type("cat");
+  driver->Type("do");  // within the 0.7 s after cat is solved
+  EXPECT_EQ(Shown(1), "do.");
+  driver->Wait(1.5);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Shown(1), "do.");
+  EXPECT_EQ(Shown(2), "...");
+  EXPECT_EQ(Cursor(1), 2);
+}
+
+// Before the first selection: a key or a tap is kept and lands once the puzzle has started, and
+// the start does not override it.
+TEST_F(GameTest, AKeyOrATapInTheFirstHalfSecondLandsOnceThePuzzleStarts) {
+  Open(0, false);
+  driver->Frames(2);
+  driver->Key("s");
+  driver->Wait(1.0);
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(Shown(0), "s..");
+
+  engine().LoadScene(1);
+  driver->Frames(1);
+  Open(0, false);
+  driver->Frames(2);
+  driver->TapTile(2, 1);
+  driver->Key("e");
+  driver->Wait(1.0);
+  EXPECT_EQ(Selected(), 2);
+  EXPECT_EQ(Shown(2), ".e.");
 }
 
 }  // namespace

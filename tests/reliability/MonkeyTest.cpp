@@ -10,7 +10,7 @@
 
 #include "GameFixture.h"
 #include "engine/ScratchFolder.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 
 namespace {
 

@@ -56,7 +56,8 @@ int StepOf(const std::string& text) {
 // until it is killed.
 [[noreturn]] void WriteSteps(const std::string& folder, int first, int announce) {
   try {
-    engine::Engine engine(engine::EngineConfig{folder, WORDSPINE_ASSETS_DIR, 1});
+    engine::NullPlatform platform(folder);
+    engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 1});
     engine.logger().SetSink([](const std::string&) {});
     engine.RegisterScene(0, [](engine::Scene& scene) {
       scene.CreateObject("SavingManager").AddComponent<SavingManager>([](SavingManager& s) { s.saveData = true; });

@@ -5,6 +5,7 @@
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ScreenLooks.h"
@@ -48,7 +49,7 @@ class MenuSceneTest : public ScreenTest {
   void Save(const std::vector<LevelProggress>& records) {
     PlayerData data;
     data.levelProggress = records;
-    engine().storage().WriteAllAtomic(savePath(), DumpCompact(ToJson(data)));
+    ASSERT_TRUE(engine().storage().WriteAllAtomic(savePath(), DumpCompact(ToJson(data))));
   }
   void Open() {
     engine().RegisterScene(1, [this](Scene& s) { BuildMenuScene(s, pack); });
@@ -79,15 +80,16 @@ class MenuSceneTest : public ScreenTest {
   }
 };
 
-TEST_F(MenuSceneTest, OpensOnTheMapAndFillsTheReachedLevelAfterHalfASecond) {
+TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
   Open();
   EXPECT_TRUE(Shown("Page.Map"));
   EXPECT_FALSE(Shown("Page.Level"));
   RunUntil(started + 0.5 - 1.0 / 60);
-  EXPECT_EQ(Text("LevelHeading"), "");
+  EXPECT_FALSE(Shown("Page.Level"));
   RunUntil(started + 0.5);
-  Tap("Tab.Level");
+  // Shown by itself, its tab selected: nothing to tap.
   EXPECT_TRUE(Shown("Page.Level"));
+  EXPECT_EQ(Get<Image>("Tab.Level").sprite, &looks::kTabSelected);
   EXPECT_FALSE(Shown("Page.Map"));
   ExpectPage("Level 1", 1, false);
   for (int n = 1; n <= 5; ++n) {
@@ -101,10 +103,14 @@ TEST_F(MenuSceneTest, FiveSolvedPuzzlesOpenLevelTwo) {
   StoredPreferences::SetInt(pref::PuzzleIndex, 7);
   Open();
   Settle();
-  Tap("Tab.Level");
   ExpectPage("Level 2", 6, false);
   EXPECT_TRUE(Highlighted(3));
   EXPECT_FALSE(Highlighted(1));
+  // Level 1's page, rebuilt on the same buttons, highlights nothing: puzzle 8 is not on it.
+  Tap("Tab.Map");
+  Tap("Node.1");
+  ExpectPage("Level 1", 1, true);
+  for (int n = 1; n <= 5; ++n) EXPECT_FALSE(Highlighted(n)) << n;
 }
 
 TEST_F(MenuSceneTest, ButtonsShowHowFarTheirPuzzleIsSolved) {
@@ -128,6 +134,7 @@ TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   SaveSolved(15);
   Open();
   Settle();
+  Tap("Tab.Map");
   auto& graph = Get<Window_Graph>("SagaScroll");
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(Get<Image>("Node." + std::to_string(n)).sprite, &looks::kNodeUnlocked) << n;
   EXPECT_EQ(Get<Image>("Node.4").sprite, &looks::kNodeSelected);
@@ -136,8 +143,11 @@ TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(graph.lines[k]->GetChild(0)->activeSelf(), k < 2) << k;
   EXPECT_FLOAT_EQ(Get<ScrollRect>("SagaScroll").verticalNormalizedPosition(), 0.15f);
 
-  Tap("Node.5");  // above the reached level: not open yet
+  Tap("Node.5");  // above the reached level: not open yet, and it says so
   EXPECT_TRUE(Shown("Page.Map"));
+  EXPECT_TRUE(Shown("LockedNotice"));
+  RunUntil(now() + 1.05);
+  EXPECT_FALSE(Shown("LockedNotice"));
   Tap("Node.4");
   EXPECT_TRUE(Shown("Page.Level"));
   EXPECT_EQ(Get<Image>("Tab.Level").sprite, &looks::kTabSelected);

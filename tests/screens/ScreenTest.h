@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 
 class ScreenTest : public EngineTest {
  protected:

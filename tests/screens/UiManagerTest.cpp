@@ -38,10 +38,10 @@ TEST_F(UiManagerTest, StartShowsTheTitleAndWritesThePrices) {
 
 TEST_F(UiManagerTest, ButtonsUnlockFromTheirThresholds) {
   Open(3);
-  EXPECT_FALSE(screen.unlockLetter->IsLocked());
-  EXPECT_FALSE(screen.unlockRandomLetters->IsLocked());
-  EXPECT_TRUE(screen.showKeyboard->IsLocked());
-  EXPECT_TRUE(screen.unlockWord->IsLocked());
+  EXPECT_FALSE(screen.ui->_unlockLetter->IsLocked());
+  EXPECT_FALSE(screen.ui->_unlockRandomLetters->IsLocked());
+  EXPECT_TRUE(screen.ui->_showKeyboard->IsLocked());
+  EXPECT_TRUE(screen.ui->_unlockWord->IsLocked());
   EXPECT_EQ(Text("PowerUp.UnlockRandomLetters/PriceBadge/Price"), "3");
 }
 
@@ -105,7 +105,7 @@ TEST_F(UiManagerTest, AFullBarOpensTheGiftOneSecondAfterStepTwo) {
   EXPECT_EQ(Text("GiftPercent"), "100%");
   EXPECT_FLOAT_EQ(Fill("GiftFill"), 1.0f);
   // The refresh on the hidden in-game panel leaves the locked buttons locked.
-  EXPECT_TRUE(screen.unlockWord->IsLocked());
+  EXPECT_TRUE(screen.ui->_unlockWord->IsLocked());
 }
 
 TEST_F(UiManagerTest, BeforeTheTutorialIsDoneEveryClearFillsTheBar) {

@@ -85,9 +85,9 @@ TEST_F(Window_GraphTest, BuildsTwentyNodesClimbingRightOfCentreWithSegmentsBehin
     EXPECT_LE(rt->anchoredPosition.y, 50 * (i + 1) + 50.0f);
     EXPECT_EQ(node->textDisplay->text, std::to_string(i + 1));
     EXPECT_EQ(node->_level, i);
-    EXPECT_FALSE(node->_button->interactable);
+    EXPECT_TRUE(node->IsLocked());
     EXPECT_FALSE(node->selectedCheck->activeSelf());
-    EXPECT_EQ(node->back->sprite, &kSetUp);
+    EXPECT_EQ(node->back->sprite, &kLocked);
   }
   // Segment k joins node k and k + 1, from its midpoint, and is drawn before every node.
   auto& children = graph->graphContainer->gameObject().children();
@@ -111,17 +111,30 @@ TEST_F(Window_GraphTest, ProgressionMarksPassedLevelsSelectsTheCurrentAndScrolls
                  Case{20, 19, 19, 19, 0.95f}, Case{27, 19, 19, 19, 0.95f}}) {
     Open(c.levelIndex);
     RunUntil(started + 0.5 - 1.0 / 60);
-    EXPECT_FALSE(graph->levels[0]->_button->interactable) << c.levelIndex;
+    EXPECT_TRUE(graph->levels[0]->IsLocked()) << c.levelIndex;
     RunUntil(started + 0.5 + 0.1);
     for (int i = 0; i < 20; ++i) {
       SagaDisplay* node = graph->levels[i];
-      const Sprite* look = i == c.selected ? &kSelected : i < c.unlocked ? &kUnlocked : &kSetUp;
+      const Sprite* look = i == c.selected ? &kSelected : i < c.unlocked ? &kUnlocked : &kLocked;
       EXPECT_EQ(node->back->sprite, look) << c.levelIndex << " node " << i;
-      EXPECT_EQ(node->_button->interactable, i <= c.selected) << c.levelIndex << " node " << i;
+      EXPECT_EQ(node->IsLocked(), i > c.selected) << c.levelIndex << " node " << i;
       EXPECT_EQ(node->selectedCheck->activeSelf(), i == c.selected) << c.levelIndex << " node " << i;
     }
     for (int k = 0; k < 19; ++k) EXPECT_EQ(Passed(k), k < c.passedSegments) << c.levelIndex << " segment " << k;
     EXPECT_FLOAT_EQ(graph->rec->verticalNormalizedPosition(), c.scroll) << c.levelIndex;
+  }
+}
+
+TEST_F(Window_GraphTest, ThePathIsTheSameOnEveryVisitWhateverTheGamesRandomStreamDid) {
+  std::vector<Vector2> first;
+  for (int visit = 0; visit < 2; ++visit) {
+    engine().random().Seed(visit == 0 ? 1 : 99);  // the game's own stream differs between visits
+    Open(0);
+    for (size_t i = 0; i < graph->levels.size(); ++i) {
+      Vector2 at = graph->levels[i]->gameObject().GetComponent<RectTransform>()->anchoredPosition;
+      if (visit == 0) first.push_back(at);
+      else EXPECT_EQ(at, first[i]) << i;
+    }
   }
 }
 

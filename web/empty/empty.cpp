@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDataFolder = "/data";  // web/persist.js keeps it in IndexedDB
 constexpr int kLabelPoints = 22;  // in CSS pixels, scaled to the canvas' real pixels
 
 struct Page {
@@ -28,9 +29,7 @@ struct Page {
 }
 
 int CountVisit() {
-  const char* dir = std::getenv("WORDSPINE_DATA_DIR");
-  if (!dir || !*dir) return 0;
-  const std::string path = std::string(dir) + "/visits", temp = path + ".tmp";
+  const std::string path = std::string(kDataFolder) + "/visits", temp = path + ".tmp";
   int visits = 0;
   if (FILE* f = std::fopen(path.c_str(), "r")) {
     if (std::fscanf(f, "%d", &visits) != 1) visits = 0;

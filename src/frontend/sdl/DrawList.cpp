@@ -154,7 +154,7 @@ void DrawList::AddUiObject(GameObject& obj) {
 
   engine::Rect rect = obj.GetComponent<engine::RectTransform>()->worldRect();
   SDL_FPoint centre = box_.ToPixels(rect.center());
-  Box box{centre.x, centre.y, rect.width * box_.scale(), rect.height * box_.scale(), obj.localRotationZ};
+  Box box{centre.x, centre.y, rect.width * box_.scale(), rect.height * box_.scale(), obj.rotationZ()};
   const bool dimmed = Dimmed(obj);
 
   auto* image = obj.GetComponent<engine::Image>();

@@ -9,8 +9,8 @@ namespace {
 constexpr float kBarShade = 0.72f;  // letterbox bars: the background, darker
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFolder)
-    : renderer_(renderer), shapes_(renderer), text_(renderer, std::move(fontFolder)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), shapes_(renderer), text_(renderer, std::move(fonts)) {}
 
 void SceneRenderer::Draw(engine::Engine& engine) {
   int w = 1, h = 1;

@@ -21,7 +21,7 @@ namespace sdlfront {
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer, std::string fontFolder = kSystemFontFolder);
+  explicit SceneRenderer(SDL_Renderer* renderer, FontFiles fonts = FindFonts());
 
   void Draw(engine::Engine& engine);
   // Paints only when the frame differs from the last one painted; returns whether it painted.

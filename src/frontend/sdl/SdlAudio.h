@@ -1,9 +1,10 @@
-// The engine's sound output on SDL_mixer. At start it opens the audio device and synthesises the
-// game's clips (ClipSynth); PlayClipAtPoint then starts an independent playback of the clip named
-// by the game, so quick repeats overlap. The position is ignored: the game is flat and plays at
-// the origin. When no device opens the game runs silent and says so once in the log; an unknown
-// clip name is logged once and otherwise ignored. It starts and stops SDL's audio subsystem
-// itself. Owned by the Engine (Engine::SetAudio); made and used on the main thread.
+// The platform's sound output on SDL_mixer. At start it opens the audio device; PlayClipAtPoint
+// converts a clip's samples (made by the game) to the device's format the first time that clip is
+// played, keeps the copy, and starts an independent playback, so quick repeats overlap. The
+// position is ignored: the game is flat and plays at the origin. When no device opens the game
+// runs silent and says so once in the log; a clip with no samples is logged once and otherwise
+// ignored. It starts and stops SDL's audio subsystem itself. Owned by SdlPlatform; made and used on
+// the main thread.
 #pragma once
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,8 +26,8 @@ class SdlAudio : public engine::AudioOut {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool open() const { return open_; }
-  // Clip names ready to play.
-  std::vector<std::string> clips() const;
+  // Clips converted for the device so far.
+  size_t converted() const { return clips_.size(); }
   // Playbacks started since the device opened.
   long started() const { return started_; }
 
@@ -38,11 +39,13 @@ class SdlAudio : public engine::AudioOut {
     Mix_Chunk* chunk = nullptr;
   };
   bool Open();
-  void Synthesise(int rate, Uint16 format, int channels);
+  Mix_Chunk* Convert(const engine::PcmBuffer& pcm);
 
   bool subsystem_ = false;
   bool open_ = false;
-  std::map<std::string, Clip> clips_;
+  int rate_ = 0, channels_ = 0;
+  Uint16 format_ = 0;
+  std::map<const engine::PcmBuffer*, Clip> clips_;  // the game's buffers never change or go away
   std::set<std::string> unknown_;
   long started_ = 0;
 };

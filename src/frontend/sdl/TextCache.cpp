@@ -19,7 +19,7 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 int StepDown(int size) { return std::min(size - 1, static_cast<int>(std::floor(size * kShrinkStep))); }
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFolder) : renderer_(renderer), folder_(std::move(fontFolder)) {
+TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), fonts_(std::move(fonts)) {
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) {
     engine::Log(std::string("Text is not drawn: SDL_ttf did not start: ") + TTF_GetError());
@@ -29,23 +29,24 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFolder) : renderer_
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : runs_) SDL_DestroyTexture(entry.run.texture);
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : opened_) TTF_CloseFont(font);
   if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(bool bold, int size) {
   if (fontMissing_) return nullptr;
   auto key = std::make_pair(bold, size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  std::string path = folder_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (auto it = opened_.find(key); it != opened_.end()) return it->second;
+  const std::string& path = bold ? fonts_.bold : fonts_.regular;
+  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
   if (!font) {
-    engine::Log("Text is not drawn: cannot open the font " + path + ": " + TTF_GetError());
+    engine::Log(path.empty() ? std::string("Text is not drawn: DejaVu Sans was not found (install fonts-dejavu-core)")
+                             : "Text is not drawn: cannot open the font " + path + ": " + TTF_GetError());
     fontMissing_ = true;
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[key] = font;
+  opened_[key] = font;
   return font;
 }
 

@@ -15,10 +15,9 @@
 #include <unordered_map>
 
 #include "engine/Renderers.h"
+#include "frontend/sdl/FontFinder.h"
 
 namespace sdlfront {
-
-inline constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
 
 struct TextRun {
   SDL_Texture* texture = nullptr;
@@ -29,7 +28,7 @@ struct TextRun {
 
 class TextCache {
  public:
-  explicit TextCache(SDL_Renderer* renderer, std::string fontFolder = kSystemFontFolder);
+  explicit TextCache(SDL_Renderer* renderer, FontFiles fonts = FindFonts());
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -56,10 +55,10 @@ class TextCache {
   TextRun FromSurface(SDL_Surface* surface, TTF_Font* font, bool wrapped);
 
   SDL_Renderer* renderer_;
-  std::string folder_;
+  FontFiles fonts_;
   bool ttfStarted_ = false;
   bool fontMissing_ = false;
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::map<std::pair<bool, int>, TTF_Font*> opened_;
   std::unordered_map<std::string, Entry> runs_;
   long frame_ = 0;
   long renders_ = 0;

@@ -1,4 +1,4 @@
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 
 #include <cmath>
 #include <fstream>
@@ -15,7 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/ScratchFolder.h"
 #include "engine/Ui.h"
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
@@ -144,8 +144,8 @@ Vector2 HeadlessDriver::ButtonPoint(const std::string& nameOrPath) const {
 void HeadlessDriver::TapButton(const std::string& nameOrPath) { Tap(ButtonPoint(nameOrPath)); }
 
 void HeadlessDriver::Screenshot(const std::string& path) {
-  if (!screenshotter_) throw ScriptError("screenshots need the SDL front end, which this build lacks");
-  if (!screenshotter_(engine_, path)) throw ScriptError("could not write " + path);
+  if (!engine_.platform().Screenshot(engine_, path, kShotWidth, kShotHeight))
+    throw ScriptError("could not paint or write " + path + " (a build without the SDL front end cannot paint)");
 }
 
 Json HeadlessDriver::Dump() const {
@@ -307,73 +307,38 @@ int HeadlessDriver::RunScript(std::istream& script, std::ostream& out, std::ostr
   return 0;
 }
 
-int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshotter) {
-  std::string dataDir, pack = "levels", script;
-  uint64_t seed = 1;
-  int puzzle = -1, scene = 0, monkeyEvents = -1;
-  bool puzzleGiven = false;
-  try {
-    for (int i = 1; i < argc; ++i) {
-      std::string a = argv[i];
-      auto value = [&]() -> std::string {
-        if (i + 1 >= argc) throw ScriptError(a + " needs a value");
-        return argv[++i];
-      };
-      if (a == "--headless") continue;
-      else if (a == "--data-dir") dataDir = value();
-      else if (a == "--seed") seed = static_cast<uint64_t>(ParseInt(value()));
-      else if (a == "--pack") pack = value();
-      else if (a == "--puzzle") { puzzle = ParseInt(value()); puzzleGiven = true; }
-      else if (a == "--scene") {
-        std::string v = value();
-        scene = v == "kit" ? 3 : ParseInt(v);
-      }
-      else if (a == "--script") script = value();
-      else if (a == "--monkey") {
-        monkeyEvents = ParseInt(value());
-        if (monkeyEvents < 0) throw ScriptError("--monkey takes a count of events");
-      }
-      else throw ScriptError("unknown flag " + a);
-    }
-    if (script.empty() == (monkeyEvents < 0))
-      throw ScriptError("either --script FILE (or - for standard input) or --monkey N is required");
-  } catch (const std::exception& e) {
-    std::cerr << "wordspine: " << e.what() << "\n"
-              << "usage: wordspine --headless [--data-dir DIR] [--seed N] [--pack FILE] [--puzzle N] [--scene N|kit] "
-                 "--script FILE|- | --monkey N\n";
-    return 2;
-  }
-
+int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker& make) {
   std::ifstream file;
   std::istream* in = &std::cin;
-  if (!script.empty() && script != "-") {
-    file.open(script);
+  if (!options.script.empty() && options.script != "-") {
+    file.open(options.script);
     if (!file) {
-      std::cerr << "wordspine: cannot read script " << script << "\n";
+      std::cerr << "wordspine: cannot read script " << options.script << "\n";
       return 2;
     }
     in = &file;
   }
+  bool monkeying = options.monkeyEvents.has_value();
+  uint64_t seed = options.seed.value_or(1);
   try {
     // A monkey never plays in the player's own folder unless it is told to.
     std::optional<engine::ScratchFolder> scratch;
-    if (monkeyEvents >= 0 && dataDir.empty()) dataDir = scratch.emplace().path().string();
-    engine::Engine engine(engine::EngineConfig{dataDir, WORDSPINE_ASSETS_DIR, seed});
+    std::string dataDir = options.dataDir;
+    if (monkeying && dataDir.empty()) dataDir = scratch.emplace().path().string();
+    std::unique_ptr<engine::Platform> platform = make(dataDir);
+    engine::Engine engine(engine::EngineConfig{*platform, WORDSPINE_ASSETS_DIR, seed});
     // The monkey's report is its output: a million events of developer lines would bury it.
-    if (monkeyEvents >= 0) engine.logger().SetSink([](const std::string&) {});
-    RegisterWordspineScenes(engine, SceneOptions{pack});
-    if (!engine.HasScene(scene)) {
-      std::cerr << "wordspine: no scene " << scene << "\n";
-      return 2;
-    }
-    if (puzzleGiven) engine.prefs().SetInt(pref::PuzzleIndex, puzzle);
+    if (monkeying) engine.logger().SetSink([](const std::string&) {});
+    SceneOptions scenes;
+    if (!options.pack.empty()) scenes.packResource = options.pack;
+    RegisterWordspineScenes(engine, scenes);
+    if (options.puzzle) engine.prefs().SetInt(pref::PuzzleIndex, *options.puzzle);
     HeadlessDriver driver(engine);
-    driver.SetScreenshotter(std::move(screenshotter));
-    engine.LoadScene(scene);
+    engine.LoadScene(SceneIndex(options.scene));
     driver.Frames(1);
-    if (monkeyEvents >= 0) {
+    if (monkeying) {
       Monkey monkey(engine, driver, seed);
-      monkey.Run(monkeyEvents);
+      monkey.Run(*options.monkeyEvents);
       if (!engine.quitting()) engine.Quit();
       monkey.CheckFiles();  // what quitting wrote must read back too
       for (auto& failure : monkey.report().failures) std::cerr << "wordspine: invariant failed at " << failure << "\n";

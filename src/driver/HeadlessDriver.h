@@ -1,15 +1,20 @@
 // The scripted driver: plays the game without a window by stepping frames of 1/60 s and injecting
 // the input a player would give (taps that go through the UI and physics ray casts, on-screen key
 // presses, drags), and dumps what a player would see as one line of JSON. Used by
-// `wordspine --headless` and by the end-to-end tests. Borrows the Engine it is given; main thread.
+// `wordspine --headless` and by the end-to-end tests; screenshots are painted by the engine's
+// platform. Borrows the Engine it is given; main thread. A test harness, not a platform: it drives
+// the game through the engine's input queue as a front end would.
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "engine/Platform.h"
+#include "scenes/GameOptions.h"
 
 // A script error: the message names the problem; RunScript adds the line.
 struct ScriptError : std::runtime_error {
@@ -20,11 +25,12 @@ class HeadlessDriver {
  public:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr float kTypeInterval = 0.15f;
-  // Draws the current frame into a PNG; installed by a front end that can draw.
-  using Screenshotter = std::function<bool(engine::Engine&, const std::string& path)>;
+  // Screenshots are drawn at the canvas's own size: one pixel per layout unit.
+  static constexpr int kShotWidth = 1080, kShotHeight = 1920;
+  // The platform a headless run plays on, over a data folder (empty: the platform's own).
+  using PlatformMaker = std::function<std::unique_ptr<engine::Platform>(const std::string& dataFolder)>;
 
   explicit HeadlessDriver(engine::Engine& engine) : engine_(engine) {}
-  void SetScreenshotter(Screenshotter s) { screenshotter_ = std::move(s); }
 
   void Frames(int n);
   // Steps frames until at least `seconds` of game time have passed.
@@ -55,9 +61,8 @@ class HeadlessDriver {
 
  private:
   engine::Engine& engine_;
-  Screenshotter screenshotter_;
 };
 
-// `wordspine --headless ...`: parses the flags, runs the script or the monkey (Monkey.h), returns
-// the exit status.
-int RunHeadless(int argc, char** argv, HeadlessDriver::Screenshotter screenshotter = {});
+// `wordspine --headless ...` with its parsed options: runs the script or the monkey (Monkey.h) on
+// the platform `make` gives, and returns the exit status.
+int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker& make);

@@ -1,11 +1,9 @@
 // The four sound effects are short, clean (no clicks, no clipping) and sound like what they mean.
-#include "frontend/sdl/ClipSynth.h"
+#include "feedback/ClipSynth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-using sdlfront::ClipSynth;
 
 namespace {
 

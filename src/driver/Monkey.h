@@ -17,7 +17,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "frontend/headless/HeadlessDriver.h"
+#include "driver/HeadlessDriver.h"
 
 class WordManager;
 

@@ -1,4 +1,4 @@
-#include "frontend/headless/Monkey.h"
+#include "driver/Monkey.h"
 
 #include <algorithm>
 #include <sstream>

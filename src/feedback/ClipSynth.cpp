@@ -1,10 +1,12 @@
-#include "frontend/sdl/ClipSynth.h"
+#include "feedback/ClipSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 
-namespace sdlfront {
+
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -122,4 +124,13 @@ std::vector<float> ClipSynth::Wrong(int rate) {
   return Normalised(std::move(out));
 }
 
-}  // namespace sdlfront
+
+engine::AudioClip ClipSynth::Clip(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<const engine::PcmBuffer>> made;
+  auto& pcm = made[name];
+  if (!pcm) {
+    std::vector<float> samples = Render(name, kRate);
+    if (!samples.empty()) pcm = std::make_shared<engine::PcmBuffer>(engine::PcmBuffer{kRate, std::move(samples)});
+  }
+  return {name, pcm};
+}

@@ -1,0 +1,82 @@
+// wordspine in the browser: the game page, and the page's test hook. The page passes a ?scene=kit
+// in its address on as --scene kit, the only flag it takes (the keyboard-kit demo has no button).
+#include <emscripten.h>
+
+#include <iostream>
+
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "driver/HeadlessDriver.h"
+#include "engine/Json.h"
+#include "frontend/sdl/BrowserApp.h"
+#include "frontend/sdl/SdlPlatform.h"
+#include "scenes/GameOptions.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// The page keeps running after main returns, on the browser's animation frames: what it runs is
+// made once and never destroyed.
+struct Page {
+  sdlfront::SdlPlatform platform{sdlfront::BrowserApp::kDataFolder};
+  sdlfront::BrowserApp app{platform};
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<HeadlessDriver> driver;  // reads the state and points for the probe
+  std::string answer;                      // the probe's last answer, which JavaScript copies
+};
+Page* page = nullptr;
+
+}  // namespace
+
+// The page's test hook, called through Module.wordspineProbe (web/probe.js). "state" answers the
+// headless driver's Dump() with "view", the canvas's area in CSS pixels of the page; "button
+// NAME|PATH" and "tile ROW COLUMN" answer {"x", "y"}, where to tap it in CSS pixels of the page.
+// The answer stays valid until the next call. A query that cannot be answered gets {"error"}; an
+// unknown name or tile throws (see probe.js).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
+  std::istringstream in(query);
+  std::string what;
+  in >> what;
+  engine::Json answer;
+  auto at = [&](engine::Vector2 canvas) {
+    SDL_FPoint p = page->app.WindowPoint(canvas);
+    answer = engine::Json{{"x", p.x}, {"y", p.y}};
+  };
+  if (!page || !page->driver) {
+    answer = engine::Json{{"error", "the game is not running"}};
+  } else if (what == "state") {
+    answer = page->driver->Dump();
+    SDL_FRect view = page->app.WindowCanvas();
+    answer["view"] = engine::Json{{"x", view.x}, {"y", view.y}, {"width", view.w}, {"height", view.h}};
+  } else if (what == "button") {
+    std::string name;
+    in >> name;
+    at(page->driver->ButtonPoint(name));
+  } else if (what == "tile") {
+    int row = -1, column = -1;
+    in >> row >> column;
+    at(page->driver->TileScreenPoint(row, column));
+  } else {
+    answer = engine::Json{{"error", "unknown query '" + what + "'"}};
+  }
+  page->answer = engine::DumpCompact(answer);
+  return page->answer.c_str();
+}
+
+int main(int argc, char** argv) {
+  const GameOptions options = GameOptions::Parse(argc, argv);
+  page = new Page;
+  if (!page->app.Open()) {
+    std::cerr << "wordspine: the page cannot draw (" << page->app.error() << ")\n";
+    return 1;
+  }
+  page->engine = std::make_unique<engine::Engine>(
+      engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, std::random_device{}()});
+  RegisterWordspineScenes(*page->engine, SceneOptions{});
+  LoadScene(options.error.empty() ? options.scene : SceneId::Launch);
+  page->driver = std::make_unique<HeadlessDriver>(*page->engine);
+  return page->app.Run(*page->engine);
+}

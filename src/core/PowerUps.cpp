@@ -1,0 +1,18 @@
+#include "core/PowerUps.h"
+
+#include "core/StoredPreferences.h"
+#include "input/InputManager.h"
+
+const std::array<PowerUpKind, kPowerUpCount>& PowerUps() {
+  static const std::array<PowerUpKind, kPowerUpCount> kTable{{
+      {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, "A", "Tap a tile to reveal its letter",
+       &InputManager::RevealLetter},
+      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, "A+5", "Tap a tile to reveal six letters",
+       &InputManager::RevealRandomLetters},
+      {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, "KEYS", "Tap a word to keep only its keys",
+       &InputManager::KeepWordKeys},
+      {PowerUp::UnlockWord, pref::UnlockWord, 4, 1, "WORD", "Tap a tile to reveal its word",
+       &InputManager::RevealWord},
+  }};
+  return kTable;
+}

@@ -1,0 +1,32 @@
+// The power-ups, one row each: the stored key of the price (which also names the button), the
+// price written at every puzzle start, the order in which armed ones are applied, the button's
+// face and hint, and the effect a tap on a tile has. GameManager keeps one armed flag per row,
+// UiManager one button per row, the game screen lays out one button per row and InputManager
+// applies a row's effect; adding a power-up is one row here and its effect on InputManager.
+// The table is constant and lives for the whole program; read it from the main thread.
+#pragma once
+#include <array>
+#include <cstddef>
+
+class InputManager;
+class TileScript;
+
+// Row order: the order of the buttons and of GameManager::levelToUnlock.
+enum class PowerUp { UnlockLetter, UnlockRandomLetters, ShowKeyboard, UnlockWord };
+constexpr std::size_t kPowerUpCount = 4;
+
+struct PowerUpKind {
+  PowerUp id;
+  const char* key;
+  int price;
+  // When several are armed, the lowest rank is the one applied.
+  int applyRank;
+  const char* glyph;
+  const char* hint;
+  // Applies the power-up to the tapped tile and tells whether it changed anything; one that
+  // changes nothing does nothing at all, so it is neither paid nor disarmed.
+  bool (InputManager::*apply)(TileScript* tile);
+};
+
+const std::array<PowerUpKind, kPowerUpCount>& PowerUps();
+inline std::size_t Slot(PowerUp id) { return static_cast<std::size_t>(id); }

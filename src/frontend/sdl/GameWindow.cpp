@@ -1,0 +1,169 @@
+#include "frontend/sdl/GameWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/sdl/EventTranslator.h"
+#include "frontend/sdl/Letterbox.h"
+#include "frontend/sdl/SceneRenderer.h"
+
+namespace sdlfront {
+
+namespace {
+constexpr float kMaxStep = 0.1f;       // longer gaps (a dragged window, a sleep) count as this
+constexpr double kInputGrace = 0.5;    // full frame rate this long after the last input
+constexpr int kMinWidth = 180, kMinHeight = 320;
+constexpr float kScreenShare = 0.9f;   // a default window taller than this share of the screen shrinks
+}  // namespace
+
+// What a running game needs between frames.
+struct GameWindow::Loop {
+  Loop(SDL_Renderer* renderer, engine::Engine& e) : engine(e), scene(renderer), events(e.input()) {}
+  engine::Engine& engine;
+  SceneRenderer scene;
+  EventTranslator events;
+  FramePacer pacer;
+  Letterbox box{1, 1};
+  int windowWidth = 1, windowHeight = 1;
+  double last = 0;
+  bool open = true, repaint = true, presented = false;
+};
+
+GameWindow::GameWindow(SdlPlatform& platform, const WindowOptions& options) : platform_(platform), options_(options) {}
+
+GameWindow::~GameWindow() {
+  loop_.reset();  // its textures go before the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_) SDL_Quit();
+}
+
+bool GameWindow::Open() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  video_ = true;
+  // With no display SDL falls back to drivers that show nothing; only take them when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    error_ = std::string("no screen to show a window on; SDL fell back to its ") + driver + " video driver";
+    return false;
+  }
+
+  int w = options_.width, h = options_.height;
+  SDL_Rect usable;
+  if (!options_.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && h > usable.h * kScreenShare) {
+    float shrink = usable.h * kScreenShare / h;
+    w = std::max(kMinWidth, static_cast<int>(w * shrink));
+    h = std::max(kMinHeight, static_cast<int>(h * shrink));
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_DisplayMode desktop;
+  if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made screen-sized from the start: without a window manager the fullscreen request alone
+    // leaves the window small while SDL draws for the whole screen.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    x = y = 0;
+    w = desktop.w;
+    h = desktop.h;
+  }
+  window_ = SDL_CreateWindow("Wordspine", x, y, w, h, flags);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  if (options_.minimumSize) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+void GameWindow::Start(engine::Engine& engine) {
+  loop_ = std::make_unique<Loop>(renderer_, engine);
+  UpdateGeometry();
+  loop_->last = platform_.Now();
+}
+
+void GameWindow::Stop() { loop_.reset(); }
+
+bool GameWindow::open() const { return loop_ && loop_->open; }
+
+engine::Engine& GameWindow::engine() const { return loop_->engine; }
+
+FramePacer& GameWindow::pacer() const { return loop_->pacer; }
+
+bool GameWindow::Busy(double now) const {
+  engine::Engine& engine = loop_->engine;
+  return engine.pendingScene() >= 0 || (engine.scene() && engine.scene()->HasPendingWork()) ||
+         engine.input().GetMouseButton(0) || now - lastInput_ < kInputGrace;
+}
+
+void GameWindow::UpdateGeometry() {
+  int ow = 1, oh = 1, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  loop_->box = Letterbox(ow, oh);
+  loop_->windowWidth = std::max(ww, 1);
+  loop_->windowHeight = std::max(wh, 1);
+  loop_->events.SetGeometry(loop_->box, ww, wh);
+}
+
+SDL_FPoint GameWindow::WindowPoint(engine::Vector2 canvas) const {
+  const Letterbox& box = loop_->box;
+  SDL_FPoint p = box.ToPixels(canvas);
+  return {p.x * loop_->windowWidth / box.outputWidth(), p.y * loop_->windowHeight / box.outputHeight()};
+}
+
+SDL_FRect GameWindow::WindowCanvas() const {
+  const Letterbox& box = loop_->box;
+  SDL_FRect c = box.canvasRect();
+  float sx = static_cast<float>(loop_->windowWidth) / box.outputWidth();
+  float sy = static_cast<float>(loop_->windowHeight) / box.outputHeight();
+  return {c.x * sx, c.y * sy, c.w * sx, c.h * sy};
+}
+
+void GameWindow::Handle(const SDL_Event& e) {
+  Loop& loop = *loop_;
+  if (e.type == SDL_QUIT) {
+    loop.open = false;
+  } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           e.window.event == SDL_WINDOWEVENT_SHOWN)) {
+    UpdateGeometry();
+    loop.repaint = true;
+    lastInput_ = platform_.Now();  // at once
+  }
+  if (loop.events.Feed(e)) lastInput_ = platform_.Now();
+}
+
+bool GameWindow::Advance(double now) {
+  Loop& loop = *loop_;
+  float dt = std::clamp(static_cast<float>(now - loop.last), 0.0f, kMaxStep);
+  loop.last = now;
+  loop.engine.Step(dt);
+  if (loop.engine.quitting()) return false;
+  // An unchanged picture is not painted again; an exposed or resized window always is.
+  if (loop.repaint) loop.scene.Draw(loop.engine);
+  bool first = false;
+  if (loop.repaint || loop.scene.DrawIfChanged(loop.engine)) {
+    SDL_RenderPresent(renderer_);
+    first = !loop.presented;
+    loop.presented = true;
+  }
+  loop.repaint = false;
+  loop.pacer.FrameDone(now);
+  return first;
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,31 @@
+// The wordspine program's command line, one parser for the window and for --headless (the
+// scripted driver and the monkey): "--flag value" and "--flag=value" alike, scenes by name or
+// number, seeds of the full 64 bits. Parse never exits or prints; main decides what to do with
+// `help` and `error`. A plain value; main calls Parse once.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/SceneId.h"
+
+struct GameOptions {
+  bool headless = false;
+  bool help = false;
+  // The window (not with --headless).
+  bool fullscreen = false;
+  int width = 450, height = 800;  // points, portrait
+  // Both.
+  std::string dataDir;           // empty: the platform's folder (the monkey: a scratch folder)
+  std::string pack;              // empty: the game's own pack
+  std::optional<uint64_t> seed;  // none: a fresh seed every launch (headless: 1)
+  SceneId scene = SceneId::Launch;
+  std::optional<int> puzzle;     // the puzzle to open, stored as the current one
+  // --headless only: one of the two.
+  std::string script;            // a file, or "-" for standard input
+  std::optional<int> monkeyEvents;
+  std::string error;  // what was wrong with the arguments; empty when they were fine
+
+  static GameOptions Parse(int argc, const char* const* argv);
+  static std::string Usage(const std::string& program);
+};
