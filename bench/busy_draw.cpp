@@ -1,10 +1,13 @@
 // Update plus draw per frame in the busiest moment of play (BusyMoment.h), drawn by the SDL front
-// end's software renderer into an offscreen frame as the desktop build draws after every update:
-// at the default window size and at a phone's full 1080 x 1920. The settling second before the
-// moment is drawn too (untimed), so that the text cache is as warm as in play.
+// end's software renderer into an offscreen frame as the desktop build draws after every update
+// (what changed since the last frame): at the default window size and at a phone's full
+// 1080 x 1920. The settling second before the moment is drawn too (untimed), so that the text and
+// shape caches are as warm as in play. The counters busiest_calls and busiest_vertices are what
+// the painter handed the renderer in the moment's costliest frame, as a GL renderer submits them.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "BusyMoment.h"
@@ -21,14 +24,18 @@ void BM_BusyMomentUpdateAndDraw(benchmark::State& state) {
     state.SkipWithError("no software renderer");
     return;
   }
-  auto draw = [&](engine::Engine& e) { frame.Draw(e); };
+  auto draw = [&](engine::Engine& e) { frame.DrawIfChanged(e); };
+  long calls = 0, vertices = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto moment = std::make_unique<BusyMoment>(dir, draw);
     state.ResumeTiming();
     for (int i = 0; i < BusyMoment::kFrames; ++i) {
       moment->Frame(i);
-      frame.Draw(moment->engine());
+      if (!frame.DrawIfChanged(moment->engine())) continue;
+      const auto& cost = frame.scene().painter().lastFrame();
+      calls = std::max(calls, cost.calls);
+      vertices = std::max(vertices, cost.vertices);
     }
     state.PauseTiming();
     if (!moment->Happened()) state.SkipWithError("the power-up did not set off the moment");
@@ -39,6 +46,8 @@ void BM_BusyMomentUpdateAndDraw(benchmark::State& state) {
   }
   state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * BusyMoment::kFrames,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["busiest_calls"] = static_cast<double>(calls);
+  state.counters["busiest_vertices"] = static_cast<double>(vertices);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BusyMomentUpdateAndDraw)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

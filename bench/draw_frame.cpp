@@ -15,6 +15,7 @@
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 #include "frontend/sdl/SoftwareFrame.h"
+#include "scenes/ScreenLooks.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     engine::NullPlatform platform(dir);
     engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 1});
     engine.logger().SetSink([](const std::string&) {});
+    engine.SetFrameLooks(looks::kFrameLooks);
     std::vector<GameObject*> flying;
     engine.RegisterScene(0, [&](engine::Scene& s) { BuildBusyScene(s, flying); });
     engine.LoadScene(0);

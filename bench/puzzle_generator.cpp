@@ -11,6 +11,7 @@
 #include "LiteralPuzzleGenerator.h"
 #include "content/PuzzleGenerator.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(folder);
   int code = 0;
   {
-    engine::Engine e({folder.string(), WORDSPINE_ASSETS_DIR, kSeed});
+    engine::NullPlatform platform(folder.string());
+    engine::Engine e({platform, WORDSPINE_ASSETS_DIR, kSeed});
     if (!e.resources().LoadText("ospd")) {
       std::fprintf(stderr, "no ospd word list in %s\n", WORDSPINE_ASSETS_DIR);
       return 1;

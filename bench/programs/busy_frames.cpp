@@ -2,7 +2,7 @@
 // valgrind --tool=callgrind --collect-atstart=no: collection is on only inside those frames, and
 // each frame is dumped on its own, so every callgrind.out.* file holds one frame. Prints the frame
 // count and the peak tweens and jumping tiles. With --draw WxH it also draws each frame with the
-// SDL front end's software renderer, as the desktop build does after every update.
+// SDL front end's software renderer, as the desktop build does after every update (what changed).
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       frame = std::make_unique<sdlfront::SoftwareFrame>(width, height);
       if (!frame->ok()) return 1;
-      draw = [&](engine::Engine& e) { frame->Draw(e); };
+      draw = [&](engine::Engine& e) { frame->DrawIfChanged(e); };
     }
 #endif
     BusyMoment moment(dir, draw);

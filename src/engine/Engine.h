@@ -14,7 +14,8 @@
 //      sequences whose wait has elapsed (in the order they started waiting), then tweens (advance
 //      every tween, then run the completions of those that ended). Then objects destroyed this
 //      frame are removed.
-//   6. Draw (front ends only, after Step returns).
+//   6. Draw, after Step returns: a FrameBuilder turns the scene into the frame's DrawList and
+//      the front end's Painter paints it.
 // A time counts as reached when it lies within a microsecond of the clock, so that fixed 1/60 s
 // steps land on the frames a person would expect (0.5 s is frame 30).
 #pragma once
@@ -25,6 +26,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Audio.h"
+#include "engine/FrameLooks.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -88,6 +90,9 @@ class Engine {
   Platform& platform() { return platform_; }
   AudioOut& audio() { return platform_.audio(); }
   Analytics& analytics() { return platform_.analytics(); }
+  // How the frame builder draws states the scene only describes; see FrameLooks.h.
+  const FrameLooks& frameLooks() const { return frameLooks_; }
+  void SetFrameLooks(const FrameLooks& looks) { frameLooks_ = looks; }
   EventSystem& eventSystem() { return *events_; }
   long NextWaitOrder() { return ++waitOrder_; }
 
@@ -111,6 +116,7 @@ class Engine {
   Random random_;
   Input input_;
   std::unique_ptr<EventSystem> events_;
+  FrameLooks frameLooks_;
 };
 
 }  // namespace engine

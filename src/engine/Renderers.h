@@ -1,5 +1,5 @@
 // World-space looks: a sprite drawn as a box of `size` world units around its object, tinted by
-// `color`, and a text label in world units. Both only describe; front ends draw them.
+// `color`, and a text label in world units. Both only describe; the FrameBuilder draws them.
 #pragma once
 #include <string>
 

@@ -1,4 +1,4 @@
-// Sprites are named looks, a colour and a shape, that front ends draw; nothing in the engine draws.
+// Sprites are named looks, a colour and a shape, that the FrameBuilder turns into draw items.
 // Sprites are defined once (by the scene folder) and referred to by pointer; comparing two looks
 // compares the pointers.
 #pragma once

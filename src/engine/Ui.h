@@ -1,7 +1,8 @@
 // UI controls on a canvas in layout units (reference 1080 x 1920, origin bottom left, y up), which
 // front ends scale to fit the screen. A UI object is a GameObject with a RectTransform, on layer
 // UI; its rectangle follows from its parent's by anchors, pivot, anchored position and size, and
-// from the scales of it and its parents. Controls only describe and react; front ends draw them.
+// from the scales of it and its parents. Controls only describe and react; the FrameBuilder
+// turns them into the frame's draw list.
 #pragma once
 #include <map>
 #include <string>
@@ -107,7 +108,7 @@ class ScrollRect : public PointerHandler {
   float position_ = 0;
 };
 
-// Named boolean parameters that front ends read to draw states (a highlight, say).
+// Named boolean parameters that the frame builder reads to draw states (a highlight, say).
 class Animator : public Component {
  public:
   void SetBool(const std::string& name, bool value) { bools_[name] = value; }

@@ -10,6 +10,7 @@
 #include "scenes/KitScene.h"
 #include "scenes/LaunchScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/ScreenLooks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::string ReadPack(engine::Engine& engine, const std::string& pack) {
 }  // namespace
 
 void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options) {
+  engine.SetFrameLooks(looks::kFrameLooks);
   std::vector<PackProblem> problems;
   auto pack = LevelPack::Parse(ReadPack(engine, options.packResource), problems);
   if (!pack) {

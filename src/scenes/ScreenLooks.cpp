@@ -19,6 +19,23 @@ const Color kSlate = Color::Hex(0x2B3A4E);
 const Color kTrack = Color::Hex(0x3A4A5E);
 }  // namespace
 
+const engine::FrameLooks kFrameLooks{
+    .noCamera = Color::Hex(0x1E2430),
+    .barShade = 0.72f,
+    .highlight = Color::Hex(0xFFB23E),
+    .highlightShare = 0.07f,
+    .highlightMinPixels = 2,
+    .switchOn = Color::Hex(0x34C759),
+    .switchOff = Color::Hex(0xB9C0CC),
+    .knob = Color::Hex(0xFFFFFF),
+    .switchAspect = 1.8f,
+    .knobShadowAlpha = 0.12f,
+    .dimTowards = Color::Hex(0xC4C7CE),  // disabled controls fade towards this grey
+    .dimMix = 0.55f,
+    .dimAlpha = 0.6f,
+    .outlineShare = 0.06f,
+};
+
 const Sprite kTopBar{"top-bar", kNight, Shape::Rect, 0};
 const Sprite kHomeIcon{"home", kPaper, Shape::Home, 0.2f};
 const Sprite kCoinIcon{"coin", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};

@@ -2,6 +2,7 @@
 // text sizes, each named once. Plain constants with static lifetime; images and labels point at
 // them for the program's life. Only the scene builders use them.
 #pragma once
+#include "engine/FrameLooks.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 
@@ -21,6 +22,10 @@ extern const engine::Sprite kPowerUpButton, kPowerUpIcon, kPriceBadge, kLockOver
 extern const engine::Sprite kHintPanel, kToast;
 extern const engine::Sprite kBackdrop, kWordTile, kChest, kGift, kBarTrack, kGiftFill;
 extern const engine::Sprite kPrimaryButton, kSecondaryButton;
+
+// What the frame builder draws for states the scenes only name: highlight rings, switches, dimmed
+// controls, outlines, the letterbox bars.
+extern const engine::FrameLooks kFrameLooks;
 
 // Menu.
 extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTabSelected;

@@ -5,7 +5,7 @@ namespace sdlfront {
 using engine::Key;
 using engine::KeyPress;
 
-void EventTranslator::SetGeometry(const Letterbox& box, int windowWidth, int windowHeight) {
+void EventTranslator::SetGeometry(const engine::Letterbox& box, int windowWidth, int windowHeight) {
   box_ = box;
   pixelsPerPointX_ = windowWidth > 0 ? static_cast<float>(box.outputWidth()) / windowWidth : 1;
   pixelsPerPointY_ = windowHeight > 0 ? static_cast<float>(box.outputHeight()) / windowHeight : 1;

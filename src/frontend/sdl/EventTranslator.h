@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include "engine/Input.h"
-#include "frontend/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 namespace sdlfront {
 
@@ -17,7 +17,7 @@ class EventTranslator {
   explicit EventTranslator(engine::Input& input) : input_(input) {}
 
   // The output (pixels) and window (points) sizes; they differ on high-DPI screens.
-  void SetGeometry(const Letterbox& box, int windowWidth, int windowHeight);
+  void SetGeometry(const engine::Letterbox& box, int windowWidth, int windowHeight);
   // Returns true when the event was player input for the engine.
   bool Feed(const SDL_Event& event);
 
@@ -27,7 +27,7 @@ class EventTranslator {
   bool FeedKey(const SDL_KeyboardEvent& key);
 
   engine::Input& input_;
-  Letterbox box_{1, 1};
+  engine::Letterbox box_{1, 1};
   float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
   bool mouseHeld_ = false;
   bool fingerHeld_ = false;

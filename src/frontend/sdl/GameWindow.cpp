@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Letterbox.h"
 #include "frontend/sdl/EventTranslator.h"
-#include "frontend/sdl/Letterbox.h"
 #include "frontend/sdl/SceneRenderer.h"
 
 namespace sdlfront {
@@ -23,7 +23,7 @@ struct GameWindow::Loop {
   SceneRenderer scene;
   EventTranslator events;
   FramePacer pacer;
-  Letterbox box{1, 1};
+  engine::Letterbox box{1, 1};
   int windowWidth = 1, windowHeight = 1;
   double last = 0;
   bool open = true, repaint = true, presented = false;
@@ -113,21 +113,21 @@ void GameWindow::UpdateGeometry() {
   int ow = 1, oh = 1, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_GetWindowSize(window_, &ww, &wh);
-  loop_->box = Letterbox(ow, oh);
+  loop_->box = engine::Letterbox(ow, oh);
   loop_->windowWidth = std::max(ww, 1);
   loop_->windowHeight = std::max(wh, 1);
   loop_->events.SetGeometry(loop_->box, ww, wh);
 }
 
 SDL_FPoint GameWindow::WindowPoint(engine::Vector2 canvas) const {
-  const Letterbox& box = loop_->box;
-  SDL_FPoint p = box.ToPixels(canvas);
+  const engine::Letterbox& box = loop_->box;
+  engine::Vector2 p = box.ToPixels(canvas);
   return {p.x * loop_->windowWidth / box.outputWidth(), p.y * loop_->windowHeight / box.outputHeight()};
 }
 
 SDL_FRect GameWindow::WindowCanvas() const {
-  const Letterbox& box = loop_->box;
-  SDL_FRect c = box.canvasRect();
+  const engine::Letterbox& box = loop_->box;
+  engine::PixelRect c = box.canvasRect();
   float sx = static_cast<float>(loop_->windowWidth) / box.outputWidth();
   float sy = static_cast<float>(loop_->windowHeight) / box.outputHeight();
   return {c.x * sx, c.y * sy, c.w * sx, c.h * sy};

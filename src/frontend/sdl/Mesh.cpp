@@ -122,13 +122,17 @@ void Mesh::Band(const Outline& outer, const Outline& inner, SDL_Color color, boo
   if (softInner) SoftEdge(inner, in, color, -1);
 }
 
-void Mesh::Submit(SDL_Renderer* renderer) {
+long Mesh::Submit(SDL_Renderer* renderer, long& calls) {
+  long vertices = 0;
   for (const Run& run : runs_) {
+    ++calls;
+    vertices += static_cast<long>(run.count);
     SDL_SetRenderDrawBlendMode(renderer, run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data() + run.first, static_cast<int>(run.count));
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return vertices;
 }
 
 int Mesh::CornerSegments(float radius) {
@@ -154,8 +158,10 @@ Outline Mesh::RoundedRect(float x0, float y0, float x1, float y1, float radius, 
   return o;
 }
 
-Outline Mesh::Ellipse(float cx, float cy, float rx, float ry) {
-  int n = std::max(8, ArcSteps(std::max(rx, ry), 2 * kPi));
+int Mesh::EllipsePoints(float rx, float ry) { return std::max(8, ArcSteps(std::max(rx, ry), 2 * kPi)); }
+
+Outline Mesh::Ellipse(float cx, float cy, float rx, float ry, int points) {
+  int n = points > 0 ? points : EllipsePoints(rx, ry);
   Outline o(n);
   for (int i = 0; i < n; ++i) {
     float a = 2 * kPi * i / n;

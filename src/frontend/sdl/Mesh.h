@@ -25,14 +25,17 @@ class Mesh {
   // The band between two outlines of the same point count (an outline ring, a highlight). Its
   // inner edge is soft only when asked: an outline gets its fill drawn right over that edge.
   void Band(const Outline& outer, const Outline& inner, SDL_Color color, bool softInner);
-  // Draws everything added since Begin, in order.
-  void Submit(SDL_Renderer* renderer);
+  // Draws everything added since Begin, in order; returns the vertices handed to SDL (one per
+  // index, as a GL renderer sends them), and counts its draw calls into `calls`.
+  long Submit(SDL_Renderer* renderer, long& calls);
 
   // Outline helpers, all counter-clockwise in the local frame.
   // cornerSegments < 0 picks a count from the radius; outlines meant for one Band must share it.
   static Outline RoundedRect(float x0, float y0, float x1, float y1, float radius, int cornerSegments = -1);
   static int CornerSegments(float radius);
-  static Outline Ellipse(float cx, float cy, float rx, float ry);
+  // points <= 0 picks a count from the radii; outlines meant for one Band must share it.
+  static Outline Ellipse(float cx, float cy, float rx, float ry, int points = 0);
+  static int EllipsePoints(float rx, float ry);
   // A thick line from a to b with round ends.
   static Outline Capsule(engine::Vector2 a, engine::Vector2 b, float halfWidth);
 

@@ -1,43 +1,40 @@
-// Draws the engine's named looks (engine::Sprite: colour, Shape, corner radius, outline) as vector
-// shapes with SDL_RenderGeometry: rounded rectangles and circles for tiles, keys and panels, and
-// simple icons (check, play, lock, chest, gift, star, backspace, home) that fill the largest
-// centred square of their box. Owned by one SceneRenderer and drawing into its SDL_Renderer, which
+// Rasterises the draw list's shapes (Box, Ellipse and Figure items) with SDL_RenderGeometry:
+// rounded boxes and ellipses with their outline bands, and icons piece by piece, all with soft
+// one-pixel edges (see Mesh). It decides nothing about looks: colours and sizes come from the
+// item. Owned by one SdlPainter (through its ShapeCache) and drawing into its SDL_Renderer, which
 // must outlive it; main thread only.
 #pragma once
 #include <SDL.h>
 
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/DrawList.h"
 #include "frontend/sdl/Mesh.h"
 
 namespace sdlfront {
 
-// A box on the screen: centre and size in pixels (y down), rotation in degrees counter-clockwise.
+// A box on the output: centre and size in pixels (y down), rotation in degrees counter-clockwise.
 struct Box {
   float cx = 0, cy = 0, width = 0, height = 0, degrees = 0;
   bool operator==(const Box&) const = default;
 };
 
 SDL_Color ToSdl(engine::Color c);
-engine::Color Multiply(engine::Color a, engine::Color b);
 
 class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // The sprite's shape in sprite colour x tint, with its outline (a null sprite is a plain box).
-  void Sprite(const engine::Sprite* sprite, const Box& box, engine::Color tint);
-  void Shape(engine::Shape shape, const Box& box, engine::Color color, float radiusShare = 0.2f,
-             engine::Color outline = {0, 0, 0, 0});
-  // A band of `thickness` pixels just outside the box, with rounded corners of `radius` pixels.
-  void Ring(const Box& box, float radius, float thickness, engine::Color color);
+  // Draws a Box, Ellipse or Figure item at `box`; `scale` is pixels per canvas unit, for the
+  // item's radius and outline width. Returns the vertices handed to SDL.
+  long Paint(const engine::DrawItem& item, const Box& box, float scale);
+  long calls() const { return calls_; }
 
  private:
-  void Icon(engine::Shape shape, float s, engine::Color color);
+  void Figure(const engine::Figure& figure, float side);
   void Stroke(const Outline& points, bool closed, float halfWidth, SDL_Color color);
 
   SDL_Renderer* renderer_;
   Mesh mesh_;
+  long calls_ = 0;
 };
 
 }  // namespace sdlfront

@@ -17,7 +17,7 @@ SoftwareFrame::SoftwareFrame(int width, int height) : width_(width), height_(hei
     engine::Log(std::string("Cannot make a software renderer: ") + SDL_GetError());
     return;
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, SdlPainter::Output::Surface);
 }
 
 SoftwareFrame::~SoftwareFrame() {
@@ -30,6 +30,12 @@ void SoftwareFrame::Draw(engine::Engine& engine) {
   if (!ok()) return;
   scene_->Draw(engine);
   SDL_RenderPresent(renderer_);
+}
+
+bool SoftwareFrame::DrawIfChanged(engine::Engine& engine) {
+  if (!ok() || !scene_->DrawIfChanged(engine)) return false;
+  SDL_RenderPresent(renderer_);
+  return true;
 }
 
 SDL_Color SoftwareFrame::Pixel(int x, int y) const {

@@ -25,7 +25,9 @@ class SoftwareFrame {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Paints the scene whole; DrawIfChanged repaints only what changed since the last frame.
   void Draw(engine::Engine& engine);
+  bool DrawIfChanged(engine::Engine& engine);
   // The pixel at (x, y), top left origin; opaque black outside the frame.
   SDL_Color Pixel(int x, int y) const;
   bool SavePng(const std::string& path) const;

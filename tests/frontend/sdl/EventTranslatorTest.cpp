@@ -55,7 +55,7 @@ class EventTranslatorTest : public EngineTest {
     OpenEmptyScene();
     // A 450 x 800 window drawn at twice the pixels, as on a high-DPI screen.
     translator = std::make_unique<sdlfront::EventTranslator>(engine().input());
-    translator->SetGeometry(sdlfront::Letterbox(900, 1600), 450, 800);
+    translator->SetGeometry(engine::Letterbox(900, 1600), 450, 800);
   }
   engine::Input& input() { return engine().input(); }
   void ExpectPointer(Vector2 at) {
@@ -82,7 +82,7 @@ TEST_F(EventTranslatorTest, MouseBecomesThePointerInCanvasUnitsWithYUp) {
 }
 
 TEST_F(EventTranslatorTest, PointsInLetterboxBarsLieOutsideTheCanvas) {
-  events().SetGeometry(sdlfront::Letterbox(600, 800), 600, 800);  // 75 px bars left and right
+  events().SetGeometry(engine::Letterbox(600, 800), 600, 800);  // 75 px bars left and right
   events().Feed(Mouse(SDL_MOUSEBUTTONDOWN, 75, 0));
   Frames(1);
   ExpectPointer({0, 1920});

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/sdl/DemoScene.h"
+#include <functional>
+#include <vector>
+
+#include "engine/DemoScene.h"
+#include "frontend/sdl/RenderFixture.h"
 
 using namespace rendertest;
 using engine::Rect;
@@ -404,6 +408,87 @@ TEST_F(LabelTest, ALabelIsRenderedOnceAndReusedWhateverItsColour) {
   label->text = "COINS 121";
   Draw();
   EXPECT_EQ(cache.renderCount(), first + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Only what changed is painted again, and the picture is the one a whole repaint gives.
+class RepaintTest : public RenderTest {
+ protected:
+  std::vector<Uint8> Pixels(sdlfront::SoftwareFrame& f) {
+    std::vector<Uint8> out;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = 0; x < f.width(); ++x) {
+        SDL_Color p = f.Pixel(x, y);
+        out.insert(out.end(), {p.r, p.g, p.b});
+      }
+    return out;
+  }
+};
+
+TEST_F(RepaintTest, UnchangedFramesAreSkippedAndChangedOnesPainted) {
+  Build(BuildDemo);
+  sdlfront::SoftwareFrame frame(540, 960);
+  EXPECT_TRUE(frame.DrawIfChanged(engine()));
+  Frames(3);
+  EXPECT_FALSE(frame.DrawIfChanged(engine()));
+  engine().scene()->Find("sound")->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
+  EXPECT_TRUE(frame.DrawIfChanged(engine()));
+  EXPECT_FALSE(frame.DrawIfChanged(engine()));
+  frame.Draw(engine());  // asked to paint (an exposed window): paints whatever the list
+  EXPECT_EQ(frame.scene().painter().lastFrame().pixels, 540 * 960);
+  EXPECT_FALSE(frame.DrawIfChanged(engine()));
+}
+
+TEST_F(RepaintTest, APartRepaintedGivesThePictureOfAWholeRepaint) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Scene&)> change;
+    double mostShare;  // of the frame's pixels repainted
+  };
+  const Case cases[] = {
+      {"a letter changes", [](engine::Scene& s) { s.Find("sprite")->GetComponent<engine::Text>()->text = "x"; }, 0.05},
+      {"a switch flips", [](engine::Scene& s) { s.Find("sound")->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false); }, 0.05},
+      {"a tile moves under another", [](engine::Scene& s) { s.Find("sprite")->localPosition.x += 1.0f; }, 0.1},
+      {"a panel hides", [](engine::Scene& s) { s.Find("clue")->SetActive(false); }, 0.15},
+      {"a key is highlighted", [](engine::Scene& s) { s.Find("play")->AddComponent<engine::Animator>().SetBool("Sellected", true); }, 0.1},
+      {"the content scrolls", [](engine::Scene& s) { s.Find("scroll")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.5f); }, 0.3},
+      {"the camera glides", [](engine::Scene&) { engine::Camera::main()->gameObject().localPosition.y = -0.3f; }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Relaunch();
+    Build(BuildDemo);
+    sdlfront::SoftwareFrame partly(540, 960), whole(540, 960);
+    partly.Draw(engine());
+    partly.Draw(engine());  // every shape seen twice: from here on they come from textures
+    c.change(*engine().scene());
+    ASSERT_TRUE(partly.DrawIfChanged(engine()));
+    EXPECT_LE(partly.scene().painter().lastFrame().pixels, c.mostShare * 540 * 960);
+    whole.Draw(engine());
+    // Shapes drawn straight and from textures may differ by a rounding step on their soft edges,
+    // and a pixel whose centre lies right on a curve's chord may land on either side of it.
+    auto a = Pixels(partly), b = Pixels(whole);
+    int off = 0;
+    for (size_t i = 0; i < a.size(); i += 3)
+      off += std::abs(a[i] - b[i]) > 3 || std::abs(a[i + 1] - b[i + 1]) > 3 || std::abs(a[i + 2] - b[i + 2]) > 3;
+    EXPECT_LE(off, 40);
+  }
+}
+
+TEST_F(RepaintTest, ASettledFrameIsTexturedQuads) {
+  Build(BuildDemo);
+  sdlfront::SoftwareFrame frame(540, 960);
+  frame.Draw(engine());
+  long meshed = frame.scene().painter().lastFrame().vertices;
+  frame.Draw(engine());
+  frame.Draw(engine());
+  const auto& stats = frame.scene().painter().lastFrame();
+  EXPECT_GT(frame.scene().painter().shapes().renderCount(), 10);
+  EXPECT_LE(stats.vertices, 4 * stats.calls);  // quads and fills only
+  EXPECT_LT(stats.vertices * 10, meshed);
 }
 
 }  // namespace

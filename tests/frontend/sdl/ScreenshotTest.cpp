@@ -4,7 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "frontend/sdl/DemoScene.h"
+#include "engine/DemoScene.h"
+#include "frontend/sdl/RenderFixture.h"
 
 using namespace rendertest;
 

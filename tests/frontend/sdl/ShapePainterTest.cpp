@@ -1,18 +1,41 @@
-// Every shape a sprite can name is drawn where its picture says, in its colour, inside its box.
+// Every shape a sprite can name is drawn where its picture says, in its colour, inside its box,
+// and the same from the shape cache's textures as drawn straight.
 #include "frontend/sdl/ShapePainter.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/IconFigure.h"
 #include "frontend/sdl/RenderFixture.h"
+#include "frontend/sdl/ShapeCache.h"
 
 using engine::Color;
 using engine::Shape;
 using engine::Vector2;
+using engine::DrawItem;
 using rendertest::Shows;
 
 namespace {
+
+// The item a sprite of `shape` makes (radius as a share of the shorter side, at scale 1).
+DrawItem Item(Shape shape, Color color, float side, float radiusShare = 0.3f, Color outline = {0, 0, 0, 0},
+              float outlineWidth = 0) {
+  DrawItem item;
+  item.fill = color;
+  item.outline = outline;
+  item.outlineWidth = outlineWidth;
+  if (shape == Shape::Rect || shape == Shape::RoundedRect) {
+    item.kind = DrawItem::Kind::Box;
+    item.radius = shape == Shape::Rect ? 0 : radiusShare * side;
+  } else if (shape == Shape::Circle) {
+    item.kind = DrawItem::Kind::Ellipse;
+  } else {
+    item.kind = DrawItem::Kind::Figure;
+    item.figure = std::make_shared<const engine::Figure>(engine::IconFigure(shape, color));
+  }
+  return item;
+}
 
 class ShapePainterTest : public ::testing::Test {
  protected:
@@ -73,7 +96,7 @@ TEST_F(ShapePainterTest, EveryShapeCoversItsPictureAndLeavesTheRestOfItsBox) {
     SCOPED_TRACE(static_cast<int>(c.shape));
     Clear();
     sdlfront::ShapePainter painter(renderer_);
-    painter.Shape(c.shape, Centred(), ink, 0.3f);
+    painter.Paint(Item(c.shape, ink, kBox), Centred(), 1);
     for (auto p : c.inked) EXPECT_TRUE(Shows(At(p), ink, 8)) << "ink expected at " << p.x << "," << p.y;
     for (auto p : c.bare) EXPECT_TRUE(Shows(At(p), black)) << "nothing expected at " << p.x << "," << p.y;
     for (auto p : c.detail) {
@@ -84,18 +107,16 @@ TEST_F(ShapePainterTest, EveryShapeCoversItsPictureAndLeavesTheRestOfItsBox) {
   }
 }
 
-TEST_F(ShapePainterTest, ASpriteIsItsColourTimesTheTintWithItsOutlineRoundTheEdge) {
-  const engine::Sprite tile{"tile", Color::Hex(0xFFFFFF), Shape::RoundedRect, 0.2f, Color::Hex(0x806040)};
-  Clear();
-  sdlfront::ShapePainter painter(renderer_);
-  painter.Sprite(&tile, Centred(), Color::Hex(0xFFD36B));
-  EXPECT_TRUE(Shows(At({0, 0}), Color::Hex(0xFFD36B)));
-  EXPECT_TRUE(Shows(At({0, -0.48f}), Color::Hex(0x806040)));  // outline: not tinted
-  EXPECT_TRUE(Shows(At({0.47f, 0}), Color::Hex(0x806040)));
-
-  Clear();
-  painter.Sprite(nullptr, Centred(), Color::Hex(0x20A060));  // no look: a plain box in the tint
-  EXPECT_TRUE(Shows(At({0.47f, 0.47f}), Color::Hex(0x20A060)));
+TEST_F(ShapePainterTest, AnOutlineRunsRoundTheEdgeOfBoxesAndEllipses) {
+  for (Shape shape : {Shape::RoundedRect, Shape::Circle}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    Clear();
+    sdlfront::ShapePainter painter(renderer_);
+    painter.Paint(Item(shape, Color::Hex(0xFFD36B), kBox, 0.2f, Color::Hex(0x806040), 10), Centred(), 1);
+    EXPECT_TRUE(Shows(At({0, 0}), Color::Hex(0xFFD36B)));
+    for (Vector2 edge : {Vector2{0, -0.48f}, Vector2{0.47f, 0}, Vector2{-0.47f, 0}, Vector2{0, 0.47f}})
+      EXPECT_TRUE(Shows(At(edge), Color::Hex(0x806040))) << edge.x << "," << edge.y;
+  }
 }
 
 TEST_F(ShapePainterTest, AnOutlineAndAHighlightRingAreUnbrokenAllRound) {
@@ -123,10 +144,12 @@ TEST_F(ShapePainterTest, AnOutlineAndAHighlightRingAreUnbrokenAllRound) {
       SCOPED_TRACE(std::to_string(size) + " at +" + std::to_string(offset));
       float c = kSize / 2.0f + offset, half = size / 2;
       Clear();
-      painter.Sprite(&tile, {c, c, size, size, 0}, {1, 1, 1, 1});
+      painter.Paint(Item(Shape::RoundedRect, tile.color, size, tile.radius, outline, size * 0.06f), {c, c, size, size, 0}, 1);
       EXPECT_EQ(broken(c, c, half - size * 0.25f - 2, half - 1.5f), 0);
       Clear();
-      painter.Ring({c, c, size - 20, size - 20, 0}, 12, 8, outline);
+      DrawItem ring = Item(Shape::RoundedRect, {0, 0, 0, 0}, size, 0, outline, 8);
+      ring.radius = 20;  // a ring of 8 round a box with corners of 12
+      painter.Paint(ring, {c, c, size - 4, size - 4, 0}, 1);
       EXPECT_EQ(broken(c, c, half - 32, half - 6), 0);
     }
   }
@@ -135,8 +158,78 @@ TEST_F(ShapePainterTest, AnOutlineAndAHighlightRingAreUnbrokenAllRound) {
 TEST_F(ShapePainterTest, TranslucentColoursBlendWithWhatIsBehind) {
   Clear();
   sdlfront::ShapePainter painter(renderer_);
-  painter.Shape(Shape::Rect, Centred(), {1, 1, 1, 0.5f});
+  painter.Paint(Item(Shape::Rect, {1, 1, 1, 0.5f}, kBox), Centred(), 1);
   EXPECT_TRUE(Shows(At({0, 0}), {0.5f, 0.5f, 0.5f, 1}, 3));
+}
+
+// A shape from the cache's texture shows the same pixels as the same shape drawn straight, to a
+// rounding step, soft edges included, whatever its colour, outline, rotation or place between pixels.
+TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
+  const Color ink = Color::Hex(0x3366CC), outline = Color::Hex(0xF2C94C);
+  struct Case {
+    const char* what;
+    DrawItem item;
+    sdlfront::Box box;
+  };
+  const Case cases[] = {
+      {"rounded box with outline", Item(Shape::RoundedRect, ink, 120, 0.25f, outline, 7), {100.25f, 99.5f, 120, 90, 0}},
+      {"translucent ellipse", Item(Shape::Circle, {0.2f, 0.8f, 0.4f, 0.6f}, 100), {100.75f, 100.25f, 100, 70, 0}},
+      {"turned box", Item(Shape::RoundedRect, ink, 100, 0.2f), {100.5f, 100, 100, 40, 30}},
+      {"ring", Item(Shape::RoundedRect, {0, 0, 0, 0}, 100, 0.3f, outline, 6), {100, 100, 110, 110, 0}},
+      {"icon", Item(Shape::Gift, ink, 140), {100.5f, 100.5f, 140, 140, 0}},
+  };
+  std::vector<Uint8> straight, cached;
+  auto grab = [&](std::vector<Uint8>& out) {
+    SDL_RenderPresent(renderer_);
+    out.clear();
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        SDL_Color p;
+        SDL_GetRGBA(static_cast<Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x], surface_->format, &p.r, &p.g,
+                    &p.b, &p.a);
+        out.insert(out.end(), {p.r, p.g, p.b});
+      }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdlfront::ShapeCache cache(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 40, 90, 70, 255);
+    SDL_RenderClear(renderer_);
+    cache.Paint(c.item, c.box, 1);  // first sight: drawn straight
+    grab(straight);
+    EXPECT_EQ(cache.renderCount(), 0);
+    SDL_RenderClear(renderer_);
+    cache.Paint(c.item, c.box, 1);  // second: into a texture, and blitted
+    grab(cached);
+    EXPECT_EQ(cache.renderCount(), 1);
+    // Off by more than a rounding step: only the odd pixel of a soft edge, where SDL's triangles
+    // cover a little more or less at one place than at another.
+    int off = 0;
+    for (size_t i = 0; i < straight.size(); i += 3)
+      off += std::abs(straight[i] - cached[i]) > 3 || std::abs(straight[i + 1] - cached[i + 1]) > 3 ||
+             std::abs(straight[i + 2] - cached[i + 2]) > 3;
+    EXPECT_LE(off, 20);
+    EXPECT_NE(straight, std::vector<Uint8>(straight.size(), straight[0]));  // something was drawn
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShapePainterTest, ShapesNoLongerDrawnAreLetGo) {
+  sdlfront::ShapeCache cache(renderer_);
+  auto paint = [&](float size) {
+    cache.Paint(Item(Shape::RoundedRect, Color::Hex(0x3366CC), size), {100, 100, size, size, 0}, 1);
+    cache.EndFrame();
+  };
+  for (float size = 20; size < 120; size += 1) {
+    paint(size);
+    paint(size);  // seen twice: made into a texture
+  }
+  EXPECT_EQ(cache.textures(), 100u);
+  for (int i = 0; i < 800; ++i) paint(60);
+  EXPECT_EQ(cache.textures(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The canvas fits the window whole, centred, and points map both ways.
-#include "frontend/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 TEST(LetterboxTest, CanvasFitsWholeAndCentredAndPointsMapBothWays) {
   struct Case {
     int width, height;
-    SDL_FRect canvas;
+    engine::PixelRect canvas;
   };
   const Case cases[] = {
       {1080, 1920, {0, 0, 1080, 1920}},
@@ -18,14 +18,14 @@ TEST(LetterboxTest, CanvasFitsWholeAndCentredAndPointsMapBothWays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    sdlfront::Letterbox box(c.width, c.height);
-    SDL_FRect r = box.canvasRect();
+    engine::Letterbox box(c.width, c.height);
+    engine::PixelRect r = box.canvasRect();
     EXPECT_FLOAT_EQ(r.x, c.canvas.x);
     EXPECT_FLOAT_EQ(r.y, c.canvas.y);
     EXPECT_FLOAT_EQ(r.w, c.canvas.w);
     EXPECT_FLOAT_EQ(r.h, c.canvas.h);
     // Canvas origin is the bottom left, y up; pixels start top left, y down.
-    SDL_FPoint bottomLeft = box.ToPixels({0, 0}), topRight = box.ToPixels({1080, 1920});
+    engine::Vector2 bottomLeft = box.ToPixels({0, 0}), topRight = box.ToPixels({1080, 1920});
     EXPECT_FLOAT_EQ(bottomLeft.x, c.canvas.x);
     EXPECT_FLOAT_EQ(bottomLeft.y, c.canvas.y + c.canvas.h);
     EXPECT_FLOAT_EQ(topRight.x, c.canvas.x + c.canvas.w);

@@ -1,13 +1,10 @@
-#include "frontend/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 #include <algorithm>
 
 #include "engine/Ui.h"
 
-namespace sdlfront {
-
-using engine::kCanvasHeight;
-using engine::kCanvasWidth;
+namespace engine {
 
 Letterbox::Letterbox(int outputWidth, int outputHeight)
     : width_(std::max(outputWidth, 1)), height_(std::max(outputHeight, 1)) {
@@ -16,12 +13,12 @@ Letterbox::Letterbox(int outputWidth, int outputHeight)
   canvas_ = {(width_ - w) / 2, (height_ - h) / 2, w, h};
 }
 
-SDL_FPoint Letterbox::ToPixels(engine::Vector2 c) const {
+Vector2 Letterbox::ToPixels(Vector2 c) const {
   return {canvas_.x + c.x * scale_, canvas_.y + (kCanvasHeight - c.y) * scale_};
 }
 
-engine::Vector2 Letterbox::ToCanvas(float px, float py) const {
+Vector2 Letterbox::ToCanvas(float px, float py) const {
   return {(px - canvas_.x) / scale_, kCanvasHeight - (py - canvas_.y) / scale_};
 }
 
-}  // namespace sdlfront
+}  // namespace engine

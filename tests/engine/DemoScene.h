@@ -6,7 +6,7 @@
 #pragma once
 #include <tuple>
 
-#include "frontend/sdl/RenderFixture.h"
+#include "engine/DrawFixture.h"
 
 namespace rendertest {
 

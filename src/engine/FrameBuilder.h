@@ -1,0 +1,67 @@
+// Turns the engine's current scene into the frame's DrawList: the world through the main camera
+// (sprites as their shapes, farther z first, then by sortingOrder; world labels with the sprite
+// they sit on), then the UI canvases in the event system's draw order (images with fill and
+// rotation, labels, switches, dimmed disabled controls, highlight rings, scroll views clipped to
+// their viewport), every look decided by the engine's FrameLooks, laid out for an output size.
+//
+// Owns the list it returns (valid until the next Build) and the figures of the icons it has
+// met; one per painter, main thread, after Engine::Step.
+#pragma once
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/FrameLooks.h"
+#include "engine/Painter.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class Engine;
+class GameObject;
+class Scene;
+struct Sprite;
+
+class FrameBuilder {
+ public:
+  const DrawList& Build(Engine& engine, PixelSize output);
+
+  // Builds the frame for the painter's output and paints it; returns whether the output changed.
+  bool PaintFrame(Engine& engine, Painter& painter);
+
+ private:
+  struct WorldItem {
+    float z;
+    int order;
+    int kind;  // sprites before the labels on them
+    size_t sequence;
+    GameObject* object;
+    const Component* look;
+  };
+  struct ClipBox {
+    float x0, y0, x1, y1;  // canvas units
+  };
+  void AddWorld(Scene& scene, const Camera& camera);
+  void AddUiObject(GameObject& obj);
+  void SetClip(const ClipBox& clip);
+  void AddSprite(const Sprite* sprite, const CanvasBox& box, Color tint);
+  void AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline);
+  void AddSwitch(const CanvasBox& box, bool on, bool dimmed);
+  void AddRing(const CanvasBox& box, const Sprite* look);
+  void AddText(const Text& text, Vector2 anchor, float fontSize, float maxWidth, float maxHeight, bool dimmed);
+  Color Dim(Color c) const;
+  // The icon's figure, made once per shape and colour and shared by every list (null for boxes).
+  std::shared_ptr<const Figure> Icon(Shape shape, Color color);
+
+  DrawList list_;
+  FrameLooks looks_;
+  ClipBox canvas_{}, clip_{};
+  bool clipSet_ = false;
+  std::vector<WorldItem> world_;  // scratch, kept to reuse its memory
+  std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
+};
+
+}  // namespace engine
