@@ -77,6 +77,13 @@ void Engine::Quit() {
   }
 }
 
+bool Engine::Paint(bool whole) {
+  Painter* painter = platform_.painter();
+  if (!painter) return false;
+  if (whole) painter->Forget();
+  return frame_.PaintFrame(*this, *painter);
+}
+
 void Engine::Step(float dt) {
   if (quit_) return;
   time_ += dt;
