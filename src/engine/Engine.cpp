@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -60,6 +61,7 @@ void Engine::ApplySceneChange() {
   if (it == builders_.end()) throw std::runtime_error("no scene registered under index " + std::to_string(index));
   scene_ = std::make_unique<Scene>(index);
   ++sceneLoads_;
+  sceneStartedAt_ = time_;
   it->second(*scene_);
 #if WORDSPINE_CHECKS
   if (auto missing = scene_->MissingReferences(); !missing.empty()) {
@@ -76,6 +78,11 @@ void Engine::Quit() {
     scene_->Teardown(true);
     scene_.reset();
   }
+}
+
+float Engine::sceneArrival() const {
+  if (frameLooks_.sceneFade <= 0) return 1;
+  return static_cast<float>(std::min(1.0, (time_ - sceneStartedAt_) / frameLooks_.sceneFade));
 }
 
 void Engine::SetScreenSize(int width, int height) { canvasHeight_ = Letterbox::CanvasHeightFor(width, height); }

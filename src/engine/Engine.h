@@ -75,6 +75,8 @@ class Engine {
   Scene* scene() const { return scene_.get(); }
   // How many scenes have been built so far: a reload of the same index counts too.
   long sceneLoads() const { return sceneLoads_; }
+  // How far the current scene's fade-in has come, 0 .. 1 (1 when there is none; FrameLooks).
+  float sceneArrival() const;
   // Ends the game as an application quit does: OnApplicationQuit, then the scene ends.
   void Quit();
   // Quit from inside the frame (a button's click): takes effect at the end of this Step.
@@ -116,6 +118,7 @@ class Engine {
   long waitOrder_ = 0;
   int pending_ = -1;
   long sceneLoads_ = 0;
+  double sceneStartedAt_ = 0;
   bool quit_ = false, quitRequested_ = false;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;

@@ -73,6 +73,12 @@ const DrawList& FrameBuilder::Build(Engine& engine, PixelSize output) {
   if (!engine.scene()) return list_;
   if (camera) AddWorld(*engine.scene(), *camera);
   EventSystem::ForEachInDrawOrder(*engine.scene(), [this](GameObject& obj) { AddUiObject(obj); });
+  if (float arrived = engine.sceneArrival(); arrived < 1) {
+    SetClip(canvas_);
+    const float left = 1 - arrived;
+    AddShape(Shape::Rect, {canvas_.x1 / 2, canvas_.y1 / 2, canvas_.x1, canvas_.y1, 0},
+             {bg.r, bg.g, bg.b, left * left}, 0, {0, 0, 0, 0});
+  }
   return list_;
 }
 

@@ -24,6 +24,10 @@ struct FrameLooks {
   float dimMix = 0, dimAlpha = 0;  // ...by this share, and keep this share of their alpha
 
   float outlineShare = 0;  // a sprite's outline width, share of its shorter side (at least a pixel)
+
+  // A new scene comes up out of its own ground over this many seconds, easing out: drawn over the
+  // frame, it delays nothing (the scene runs from its first frame). 0: it appears at once.
+  float sceneFade = 0;
 };
 
 }  // namespace engine

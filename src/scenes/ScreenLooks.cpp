@@ -34,6 +34,7 @@ const engine::FrameLooks kFrameLooks{
     .dimMix = 0.55f,
     .dimAlpha = 0.6f,
     .outlineShare = 0.06f,
+    .sceneFade = 0.25f,
 };
 
 const Sprite kHeaderBar{"header-bar", kNight, Shape::Rect, 0};

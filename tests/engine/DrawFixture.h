@@ -89,9 +89,12 @@ inline engine::Text& AddLabel(engine::RectTransform& rt, const std::string& text
 
 class DrawTest : public EngineTest {
  protected:
-  // Builds scene 0 with `build` and runs one frame so it is laid out and started.
+  // Builds scene 0 with `build` and runs one frame so it is laid out and started. The scene is
+  // drawn settled: without the fade it comes up with (SceneFadeTest looks at that).
   void Build(std::function<void(engine::Scene&)> build) {
-    engine().SetFrameLooks(looks::kFrameLooks);
+    engine::FrameLooks settled = looks::kFrameLooks;
+    settled.sceneFade = 0;
+    engine().SetFrameLooks(settled);
     engine().RegisterScene(0, std::move(build));
     engine().LoadScene(0);
     Frames(1);

@@ -57,6 +57,31 @@ TEST_F(FrameBuilderTest, FramesWhereNothingMovedGiveEqualLists) {
   EXPECT_FALSE(builder.Build(engine(), {600, 800}) == before);  // a resized window paints anew
 }
 
+TEST_F(FrameBuilderTest, ANewSceneComesUpOutOfItsGroundWithoutWaitingForIt) {
+  Build(BuildDemo);
+  const size_t settled = Build540().items.size();
+  engine::FrameLooks fading = looks::kFrameLooks;
+  fading.sceneFade = 0.25f;
+  engine().SetFrameLooks(fading);
+  engine().LoadScene(0);
+  Frames(1);
+  // The scene is there from its first frame, under a veil of its ground that lifts.
+  DrawList first = Build540();
+  ASSERT_EQ(first.items.size(), settled + 1);
+  const engine::DrawItem& veil = first.items.back();
+  EXPECT_EQ(veil.kind, engine::DrawItem::Kind::Box);
+  EXPECT_FLOAT_EQ(veil.box.width, engine::kCanvasWidth);
+  EXPECT_FLOAT_EQ(veil.box.height, engine::kCanvasHeight);
+  EXPECT_FLOAT_EQ(veil.fill.r, first.background.r);
+  EXPECT_GT(veil.fill.a, 0.8f);
+  Frames(7);
+  float later = Build540().items.back().fill.a;
+  EXPECT_LT(later, veil.fill.a);
+  EXPECT_GT(later, 0);
+  Frames(10);
+  EXPECT_EQ(Build540().items.size(), settled);
+}
+
 TEST_F(FrameBuilderTest, EveryVisibleChangeChangesTheList) {
   struct Case {
     const char* what;

@@ -135,7 +135,7 @@ FramePacer& GameWindow::pacer() const { return loop_->pacer; }
 
 bool GameWindow::Busy(double now) const {
   engine::Engine& engine = loop_->engine;
-  return engine.pendingScene() >= 0 || (engine.scene() && engine.scene()->HasPendingWork()) ||
+  return engine.pendingScene() >= 0 || engine.sceneArrival() < 1 || (engine.scene() && engine.scene()->HasPendingWork()) ||
          engine.input().GetMouseButton(0) || now - lastInput_ < kInputGrace;
 }
 
