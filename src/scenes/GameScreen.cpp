@@ -23,7 +23,7 @@ using engine::RectTransform;
 
 namespace {
 
-constexpr float kHomeButtonSize = 120, kCoinIconSize = 72;
+constexpr float kCoinIconSize = 72;
 constexpr int kStripEntries = 5;
 constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
 constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
@@ -67,20 +67,17 @@ struct TopBar {
 };
 
 TopBar BuildTopBar(GameObject& canvas) {
-  float height = kCanvasHeight - layout::kTopBarBottom;
-  auto& bar = ui::Node(canvas, "TopBar", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom + height / 2},
-                       {kCanvasWidth, height});
-  ui::AddImage(bar, &looks::kTopBar);
-  GameObject& b = bar.gameObject();
-  TopBar out;
-  out.home = &ui::MakeButton(ui::Node(b, "HomeButton", {0, 0.5f}, {90, 0}, {kHomeButtonSize, kHomeButtonSize}),
-                             &looks::kHomeIcon);
-  out.title = &ui::AddText(ui::Node(b, "Title", {0.5f, 0.5f}, {0, 0}, {600, height}), "", looks::kTitleFont,
-                           looks::kPaper);
-  out.title->bold = true;
-  Picture(ui::Node(b, "CoinIcon", {1, 0.5f}, {-230, 0}, {kCoinIconSize, kCoinIconSize}), looks::kCoinIcon);
-  out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-110, 0}, {160, height}), "", looks::kTitleFont,
-                           looks::kGold);
+  ui::Header header = ui::MakeHeader(canvas, "", /*withHome=*/true);
+  GameObject& b = header.bar->gameObject();
+  TopBar out{header.home, header.title, nullptr};
+  // The counter fills the header's right-hand side: the coin, then the number.
+  constexpr float side = layout::kHeaderSideWidth, margin = looks::kScreenMargin;
+  constexpr float numberWidth = side - kCoinIconSize - looks::kSpaceS;
+  Picture(ui::Node(b, "CoinIcon", {1, 0.5f}, {-(margin + side - kCoinIconSize / 2), 0}, {kCoinIconSize, kCoinIconSize}),
+          looks::kCoinIcon);
+  out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-(margin + numberWidth / 2), 0},
+                                    {numberWidth, layout::kHeaderHeight}),
+                           "", looks::kTitleFont, looks::kGold);
   out.coins->bold = true;
   return out;
 }

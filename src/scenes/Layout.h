@@ -12,6 +12,10 @@ constexpr float kPowerUpBottom = 744, kPowerUpTop = 884;
 constexpr float kStripBottom = 1660, kStripTop = 1770;
 constexpr float kTopBarBottom = 1780;    // top bar: 1780 .. 1920
 
+// The header every screen wears across its top: its height, the square buttons in it, and the room
+// kept at each side (inside the screen margin) for a button or a counter.
+constexpr float kHeaderHeight = 140, kHeaderButtonSize = 120, kHeaderSideWidth = 260;
+
 // Keyboard.
 constexpr float kKeyWidth = 96, kKeyHeight = 150, kKeyGap = 8, kKeyRowGap = 22;
 

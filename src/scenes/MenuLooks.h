@@ -11,10 +11,10 @@ extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabSettingsIcon;
 // The map: the road and its passed stretch, the three node looks, and the badges on them.
 extern const engine::Sprite kLine, kLinePassed;
 extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected;
-extern const engine::Sprite kNodeCheck, kDoneBadge, kLockBadge, kNodeLock, kNodeGlow;
+extern const engine::Sprite kNodeCheck, kDoneBadge, kLockBadge, kNodeLock;
 extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
 // The level page.
-extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kProgressDone, kCheck, kPlay, kStatusDisc;
+extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
 extern const engine::Sprite kSwitch;
 
 }  // namespace looks

@@ -13,6 +13,7 @@
 #include "feedback/AuidoManager.h"
 #include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
+#include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
@@ -30,7 +31,9 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kHeadingHeight = 120, kHeadingTop = 80;
+// Where a page's content starts below its top: the header and a gap.
+constexpr float kPageTop = layout::kHeaderHeight + looks::kSpaceM;
+constexpr float kHeadingHeight = layout::kHeaderHeight;
 constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
 constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
 constexpr float kPlayWidth = 280, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
@@ -50,12 +53,11 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   return image;
 }
 
-// Every page opens with the same heading.
+// Every page opens with the one header every screen wears, named for its page.
 engine::Text& Heading(GameObject& page, const std::string& name, const std::string& text) {
-  auto& rt = ui::Node(page, name, {0.5f, 1}, {0, -kHeadingTop}, {900, kHeadingHeight});
-  auto& heading = ui::AddText(rt, text, looks::kHeadingFont, looks::kPaper);
-  heading.bold = true;
-  return heading;
+  ui::Header header = ui::MakeHeader(page, text, /*withHome=*/false);
+  header.bar->gameObject().name = name;
+  return *header.title;
 }
 
 GameObject& Page(GameObject& canvas, const std::string& name) {
@@ -134,7 +136,7 @@ RectTransform& LineTemplate(engine::Scene&, GameObject* parent) {
 
 void BuildMapPage(GameObject& page) {
   Heading(page, "MapHeading", "LEVELS");
-  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kHeadingTop * 2);
+  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kPageTop);
   ui::AddImage(view, &looks::kMapBackground);
   // The view's height plus the path's: scrolled to level L's share, level L stands at the same
   // height in the view whatever L is, the top level included. The path starts kPathLift up, so
@@ -176,7 +178,7 @@ void BuildMapPage(GameObject& page) {
 
 PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
   auto& rt = ui::Node(selector, "PuzzleButton." + std::to_string(number), {0.5f, 1},
-                      {0, -kHeadingTop * 2 - kPuzzleButtonHeight / 2 - (number - 1) * kPuzzleButtonPitch},
+                      {0, -kPageTop - kPuzzleButtonHeight / 2 - (number - 1) * kPuzzleButtonPitch},
                       {kPuzzleButtonWidth, kPuzzleButtonHeight});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPuzzleCard);
@@ -228,7 +230,7 @@ PuzzleSelector& BuildLevelPage(GameObject& page) {
 }
 
 engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const std::string& label, int row) {
-  float y = -kHeadingTop * 2 - kHeadingHeight - row * kSettingsRowPitch;
+  float y = -kPageTop - kHeadingHeight - row * kSettingsRowPitch;
   ui::AddText(ui::Node(page, name + "Label", {0.5f, 1}, {-200, y}, {500, kSwitchHeight}), label, looks::kBodyFont,
               looks::kPaper, engine::TextAlign::Left);
   auto& rt = ui::Node(page, name, {0.5f, 1}, {250, y}, {kSwitchWidth, kSwitchHeight});
@@ -289,7 +291,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
   engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
   auto& kitRt = ui::Node(settingsPage, "KitButton", {0.5f, 1},
-                         {0, -kHeadingTop * 2 - kHeadingHeight - 2 * kSettingsRowPitch - kKitButtonHeight},
+                         {0, -kPageTop - kHeadingHeight - 2 * kSettingsRowPitch - kKitButtonHeight},
                          {kKitButtonWidth, kKitButtonHeight});
   ui::MakeButton(kitRt, &looks::kSecondaryButton).onClick.Add([] { LoadScene(SceneId::Kit); });
   ui::Label(kitRt.gameObject(), "Label", "KEYBOARD KIT", looks::kButtonFont, looks::kPaper).bold = true;

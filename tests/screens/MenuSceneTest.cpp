@@ -72,7 +72,7 @@ class MenuSceneTest : public ScreenTest {
   const Sprite* Status(int n) { return Get<Image>(Button(n) + "/StatusDisc/Status").sprite; }
   bool Highlighted(int n) { return Get<Animator>(Button(n)).GetBool("Sellected"); }
   void ExpectPage(const std::string& heading, int firstPuzzle, bool finished) {
-    EXPECT_EQ(Text("LevelHeading"), heading);
+    EXPECT_EQ(Text("LevelHeading/Title"), heading);
     for (int n = 1; n <= 5; ++n) {
       int number = firstPuzzle + n - 1;
       EXPECT_EQ(Label(n), finished ? "word" + std::to_string(number) : "Puzzle " + std::to_string(number));
