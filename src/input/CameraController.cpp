@@ -5,6 +5,7 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "engine/Tween.h"
+#include "engine/Ui.h"
 
 void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
 
@@ -13,8 +14,10 @@ void CameraController::Adjust() {
   for (auto* row : WordManager::Instance()->_words) bound.Encapsulate(row->WordBounds());
   float size = border + 2 * bound.extents.x;
   engine::tween::OrthoSize(*_camera, size, 0.5f).SetEase(engine::Ease::InOutElastic);
-  bandLow = (2 * viewBottom - 1) * size;
-  bandHigh = (2 * viewTop - 1) * size;
+  // The band in world units about the camera's centre; a taller canvas shows more at the same scale.
+  float half = size * engine::CanvasHeight() / engine::kCanvasHeight;
+  bandLow = (2 * viewBottom - 1) * half;
+  bandHigh = (2 * viewTop - 1) * half;
   float top = bound.max().y, bottom = bound.min().y;
   floorY = bottom - bandLow - rowMargin;
   cap = top - bandHigh + rowMargin;

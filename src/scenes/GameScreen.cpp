@@ -17,7 +17,6 @@
 #include "screens/UiManager.h"
 
 using engine::GameObject;
-using engine::kCanvasHeight;
 using engine::kCanvasWidth;
 using engine::RectTransform;
 
@@ -83,8 +82,8 @@ TopBar BuildTopBar(GameObject& canvas) {
 }
 
 LevelDisplay& BuildStrip(GameObject& panel) {
-  float height = layout::kStripTop - layout::kStripBottom;
-  auto& strip = ui::Node(panel, "PuzzleStrip", {0, 0}, {kCanvasWidth / 2, layout::kStripBottom + height / 2},
+  float height = layout::kStripBottomDepth - layout::kStripTopDepth;
+  auto& strip = ui::Node(panel, "PuzzleStrip", {0.5f, 1}, {0, -(layout::kStripTopDepth + height / 2)},
                          {kCanvasWidth, height});
   GameObject& s = strip.gameObject();
   auto place = [](int entry) { return engine::Vector2{(entry - (kStripEntries + 1) / 2) * kStripPitch, 0}; };
@@ -180,11 +179,15 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);
 
-  // The game-over panel fills the canvas below the top bar; its frame starts at the canvas origin.
-  auto& overRt = ui::Node(canvas, "GameOverPanel", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom / 2},
-                          {kCanvasWidth, layout::kTopBarBottom});
-  ui::AddImage(overRt, &looks::kBackdrop);
+  // The game-over panel hangs under the header, laid out for the design's height; its backdrop
+  // reaches down past the bottom of the tallest canvas, so nothing of the game shows below it.
+  constexpr float overHeight = engine::kCanvasHeight - layout::kHeaderHeight;
+  auto& overRt = ui::Node(canvas, "GameOverPanel", {0.5f, 1}, {0, -(layout::kHeaderHeight + overHeight / 2)},
+                          {kCanvasWidth, overHeight});
   GameObject& over = overRt.gameObject();
+  constexpr float backdropHeight = engine::kTallestCanvasHeight - layout::kHeaderHeight;
+  ui::AddImage(ui::Node(over, "Backdrop", {0.5f, 1}, {0, -backdropHeight / 2}, {kCanvasWidth, backdropHeight}),
+               &looks::kBackdrop);
   auto at = [&over](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
     return ui::Node(over, name, {0, 0}, {x, y}, {w, h});
   };
