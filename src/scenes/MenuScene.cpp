@@ -164,15 +164,17 @@ void BuildMapPage(GameObject& page) {
     g.random = menu::kMapRandom;
     g.seed = menu::kMapSeed;
   });
-  auto scrollButton = [&](const std::string& name, const engine::Sprite& icon, float y) -> engine::Button& {
-    auto& rt = ui::Node(page, name, {1, 0}, {-kScrollButtonSize * 0.75f, y}, {kScrollButtonSize, kScrollButtonSize});
+  // Up hangs below the header, down sits above the tab bar, whatever the screen's height.
+  auto scrollButton = [&](const std::string& name, const engine::Sprite& icon, float edge) -> engine::Button& {
+    float y = edge > 0.5f ? -kPageTop - kScrollButtonSize * 0.75f : kScrollButtonSize;
+    auto& rt = ui::Node(page, name, {1, edge}, {-kScrollButtonSize * 0.75f, y}, {kScrollButtonSize, kScrollButtonSize});
     auto& button = ui::MakeButton(rt, &looks::kRoundButton);
     Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {kScrollIconSize, kScrollIconSize}), icon);
     return button;
   };
   Window_Graph* g = &graph;
-  scrollButton("ScrollUpButton", looks::kChevronUp, 1500).onClick.Add([g] { g->ScrollUp(); });
-  scrollButton("ScrollDownButton", looks::kChevronDown, 120).onClick.Add([g] { g->ScrollDown(); });
+  scrollButton("ScrollUpButton", looks::kChevronUp, 1).onClick.Add([g] { g->ScrollUp(); });
+  scrollButton("ScrollDownButton", looks::kChevronDown, 0).onClick.Add([g] { g->ScrollDown(); });
   notice.gameObject().SetSiblingIndex(static_cast<int>(page.children().size()) - 1);
 }
 

@@ -143,6 +143,15 @@ TEST_F(MenuSceneTest, TheMapScrollsWithTheWheelOverItAndWithADrag) {
   engine().input().QueueWheel(-1);
   driver->Frames(1);
   EXPECT_LT(scroll.verticalNormalizedPosition(), afterWheel);
+  // The wheel stops a glide the buttons started: the player's hand wins.
+  Tap("ScrollUpButton");
+  RunUntil(now() + 0.1);
+  engine().input().QueuePointerMove(middle);
+  engine().input().QueueWheel(-1);
+  driver->Frames(1);
+  float stopped = scroll.verticalNormalizedPosition();
+  RunUntil(now() + 0.6);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), stopped);
   // Over the tab bar the wheel does nothing.
   float before = scroll.verticalNormalizedPosition();
   engine().input().QueuePointerMove({540, 40});
