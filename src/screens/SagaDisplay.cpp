@@ -29,7 +29,7 @@ void SagaDisplay::Select() {
   selectedCheck->SetActive(true);
   ShowBadges(false, false);
   _locked = false;
-  if (!_pulsing) Pulse(true);
+  if (!_pulsing) Pulse(kPulseHalves);
   _pulsing = true;
   FaceTheMiddle();
 }
@@ -57,11 +57,12 @@ void SagaDisplay::ShowBadges(bool done, bool locked) {
   if (lockBadge) lockBadge->SetActive(locked);
 }
 
-void SagaDisplay::Pulse(bool grow) {
-  float s = kSelectedScale * (grow ? kPulseGrowth : 1);
+void SagaDisplay::Pulse(int halves) {
+  if (halves <= 0) return;
+  float s = kSelectedScale * (halves % 2 == 0 ? kPulseGrowth : 1);
   engine::tween::Scale(back->gameObject(), {s, s, 1}, kPulseTime)
       .SetEase(engine::Ease::InOutSine)
-      .OnComplete([this, grow] { Pulse(!grow); });
+      .OnComplete([this, halves] { Pulse(halves - 1); });
 }
 
 void SagaDisplay::OnClick() {

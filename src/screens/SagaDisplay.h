@@ -1,7 +1,7 @@
 // One node of the saga map: the level's number, its look (locked, unlocked or selected) and its
 // button, which opens the level page for the node's level, or, while the node is locked, shows
 // `lockedNotice` for a second. A passed (unlocked) node shows its done badge, a locked one its
-// lock badge; the selected node grows and pulses and shows `selectedCheck`, which the menu makes
+// lock badge; the selected node grows, pulses a few times and shows `selectedCheck`, which the menu makes
 // its Play button. Window_Graph creates nodes from its template and calls SetUp, Unlock and
 // Select; the scene wires the button's press to OnClick. Main thread only.
 #pragma once
@@ -38,8 +38,11 @@ class SagaDisplay : public engine::Component {
   // Shown for a second when a locked node is pressed; optional.
   engine::GameObject* lockedNotice = nullptr;
   static constexpr float kNoticeTime = 1;
-  // The selected node's picture: its size, and the breath of its pulse (one way, in seconds).
-  static constexpr float kSelectedScale = 1.3f, kPulseGrowth = 1.08f, kPulseTime = 0.7f;
+  // The selected node's picture: its size, the breath of its pulse (one way, in seconds) and how
+  // many ways it breathes before it rests large. It rests so that an idle menu lets the machine
+  // sleep.
+  static constexpr float kSelectedScale = 1.3f, kPulseGrowth = 1.1f, kPulseTime = 0.45f;
+  static constexpr int kPulseHalves = 4;
 
   void SetUp(int level);
   void Unlock();
@@ -55,6 +58,7 @@ class SagaDisplay : public engine::Component {
   void ShowBadges(bool done, bool locked);
   // Puts `selectedCheck` on the side of the node towards the middle of the map, where it has room.
   void FaceTheMiddle();
-  // One half of the pulse; the other follows when it ends, for as long as the node lives.
-  void Pulse(bool grow);
+  // One way of the pulse, growing on even counts so that the last one settles; the next follows
+  // until `halves` runs out.
+  void Pulse(int halves);
 };

@@ -12,6 +12,7 @@
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
 #include "screens/ScreenTest.h"
+#include "screens/SagaDisplay.h"
 #include "screens/UiManager.h"
 #include "screens/Window_Graph.h"
 
@@ -109,18 +110,21 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   Rect view = Get<RectTransform>("SagaScroll").worldRect();
   Rect play = Get<RectTransform>("Node.4/Play").worldRect();
   EXPECT_TRUE(view.Contains({play.x, play.y}) && view.Contains({play.x + play.width, play.y + play.height}));
-  // It grows and breathes, and the nodes around it keep their size.
-  RunUntil(now() + 1);  // grown in
+  // It grows and breathes, then rests large (an idle menu lets the machine sleep); the nodes
+  // around it keep their size.
   float low = 10, high = 0;
-  for (int k = 0; k < 30; ++k) {
+  for (int k = 0; k < 20; ++k) {
     RunUntil(now() + 0.1);
     float scale = Object("Node.4/Disc").localScale.x;
-    low = std::min(low, scale);
+    if (k >= 5) low = std::min(low, scale);  // grown in
     high = std::max(high, scale);
     EXPECT_FLOAT_EQ(Object("Node.3/Disc").localScale.x, 1);
   }
   EXPECT_GT(low, 1.2f);
   EXPECT_GT(high - low, 0.05f);
+  RunUntil(started + 4);
+  EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
+  EXPECT_FALSE(engine().scene()->HasPendingWork());
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);
