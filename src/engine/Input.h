@@ -1,9 +1,9 @@
 // Per-frame input, normalised before the game sees it. Front ends and the headless driver queue
 // raw events between frames; at the start of a frame's input step the engine turns them into this
 // frame's state: one pointer position per frame, no release without a press (a press and a release
-// queued for the same frame are spread over two frames), and mouse and touch folded into one story
-// (the held primary pointer is also touch 0), and wheel notches summed per frame. Positions are in layout units of the 1080 x 1920
-// canvas, origin at the bottom left, y up.
+// queued for the same frame are spread over two frames), mouse and touch folded into one story
+// (the held primary pointer is also touch 0), and wheel notches summed per frame. Positions are in
+// layout units of the 1080 x 1920 canvas, origin at the bottom left, y up.
 #pragma once
 #include <deque>
 #include <string>

@@ -187,8 +187,8 @@ PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
   auto& animator = root.AddComponent<engine::Animator>();
   auto& disc = ui::Node(root, "StatusDisc", {0, 0.5f}, {110, 0}, {kStatusSize, kStatusSize});
   Picture(disc, looks::kStatusDisc);
-  auto& status = Picture(ui::Node(disc.gameObject(), "Status", {0.5f, 0.5f}, {0, 0}, {kStatusIconSize, kStatusIconSize}),
-                         looks::kPlay);
+  auto& statusRt = ui::Node(disc.gameObject(), "Status", {0.5f, 0.5f}, {0, 0}, {kStatusIconSize, kStatusIconSize});
+  auto& status = Picture(statusRt, looks::kPlay);
   float textX = 220 + kPuzzleTextWidth / 2;
   auto& name = ui::AddText(ui::Node(root, "Name", {0, 0.5f}, {textX, 45}, {kPuzzleTextWidth, 80}), "",
                            looks::kBodyFont, looks::kPaper, engine::TextAlign::Left);

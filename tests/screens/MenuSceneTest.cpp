@@ -209,7 +209,8 @@ TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   Settle();
   Tap("Tab.Map");
   auto& graph = Get<Window_Graph>("SagaScroll");
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(Get<Image>("Node." + std::to_string(n) + "/Disc").sprite, &looks::kNodeUnlocked) << n;
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_EQ(Get<Image>("Node." + std::to_string(n) + "/Disc").sprite, &looks::kNodeUnlocked) << n;
   EXPECT_EQ(Get<Image>("Node.4/Disc").sprite, &looks::kNodeSelected);
   EXPECT_TRUE(Shown("Node.4/Play"));
   EXPECT_EQ(Get<Image>("Node.5/Disc").sprite, &looks::kNodeLocked);
