@@ -29,7 +29,10 @@ std::unique_ptr<engine::Platform> HeadlessPlatform(const std::string& dataFolder
 #ifdef WORDSPINE_HAVE_SDL
 int RunDesktop(const GameOptions& options) {
   sdlfront::SdlPlatform platform(options.dataDir.empty() ? sdlfront::SdlPlatform::DesktopDataFolder() : options.dataDir);
-  sdlfront::DesktopApp app(platform, sdlfront::WindowOptions{options.fullscreen, options.width, options.height});
+  sdlfront::WindowOptions window{options.fullscreen, options.width, options.height};
+  window.rememberSize = true;
+  window.useRememberedSize = !options.sizeGiven;
+  sdlfront::DesktopApp app(platform, window);
   if (!app.Open()) {
     std::cerr << "wordspine: no display was found (" << app.error() << ").\n"
               << "To play without a window, run: wordspine --headless --script FILE\n";

@@ -100,6 +100,7 @@ void Engine::Step(float dt) {
   scene_->RunUpdates();
   scene_->RunDeferred(time_);
   scene_->FlushDestroyed();
+  if (quitRequested_) Quit();
 }
 
 // Component services live here because they need the running engine.

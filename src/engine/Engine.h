@@ -77,6 +77,8 @@ class Engine {
   long sceneLoads() const { return sceneLoads_; }
   // Ends the game as an application quit does: OnApplicationQuit, then the scene ends.
   void Quit();
+  // Quit from inside the frame (a button's click): takes effect at the end of this Step.
+  void RequestQuit() { quitRequested_ = true; }
   bool quitting() const { return quit_; }
 
   void Step(float dt);
@@ -114,7 +116,7 @@ class Engine {
   long waitOrder_ = 0;
   int pending_ = -1;
   long sceneLoads_ = 0;
-  bool quit_ = false;
+  bool quit_ = false, quitRequested_ = false;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   Platform& platform_;

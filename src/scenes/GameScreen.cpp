@@ -42,10 +42,11 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
 }
 
 engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
-                           const engine::Sprite& sprite, const std::string& text) {
+                           const engine::Sprite& sprite, const std::string& text,
+                           float fontSize = looks::kButtonFont) {
   auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
   auto& button = ui::MakeButton(rt, &sprite);
-  ui::Label(rt.gameObject(), "Label", text, looks::kButtonFont, looks::kPaper).bold = true;
+  ui::Label(rt.gameObject(), "Label", text, fontSize, looks::kPaper).bold = true;
   return button;
 }
 
@@ -206,7 +207,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& gift = at("GiftPanel", mid, kGiftY, 2 * kGiftSize, kGiftSize);
   Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
   ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
-              "+" + std::to_string(UiManager::kGiftCoins), looks::kHeadingFont, looks::kGold)
+              "+" + std::to_string(UiManager::kGiftCoins), looks::kTitleFont, looks::kGold)
       .bold = true;
   gift.gameObject().SetActive(false);
 
@@ -214,7 +215,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   Picture(barTrack, looks::kBarTrack);
   auto& giftFill = Picture(ui::Fill(barTrack.gameObject(), "GiftFill"), looks::kGiftFill);
   giftFill.fillAmount = 0;
-  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 180, 90), "", looks::kBodyFont, looks::kPaper);
+  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
 
   ui::AddText(at("CoinsEarnedCaption", mid - 140, kEarnedY, 300, 90), "COINS", looks::kBodyFont, looks::kPaper);
   Picture(at("CoinsEarnedIcon", mid + 60, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
@@ -223,13 +224,14 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
 
   auto& next = TextButton(over, "NextButton", {mid, kNextY}, {kWideButtonWidth, kWideButtonHeight},
                           looks::kPrimaryButton, "NEXT PUZZLE");
+  // The three lesser choices share a row; their labels take the small size to keep their margins.
   const float pitch = kButtonWidth + kButtonGap;
   auto& restart = TextButton(over, "RestartButton", {mid - pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                             looks::kSecondaryButton, "REPLAY");
+                             looks::kSecondaryButton, "REPLAY", looks::kSmallFont);
   auto& home = TextButton(over, "GameOverHomeButton", {mid, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "HOME");
+                          looks::kSecondaryButton, "HOME", looks::kSmallFont);
   auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "CONTINUE");
+                          looks::kSecondaryButton, "CONTINUE", looks::kSmallFont);
   over.SetActive(false);
   screen.next = &next;
   screen.restart = &restart;

@@ -8,9 +8,10 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "scenes/BoardLooks.h"
-#include "scenes/ScreenLooks.h"
 #include "scenes/Layout.h"
+#include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
+#include "screens/BackKey.h"
 #include "vkeyboard/TesteInput.h"
 #include "vkeyboard/VirtualKeyBoard.h"
 #include "vkeyboard/VirtualKeyBoardBehaviour.h"
@@ -83,8 +84,7 @@ std::vector<engine::Text*> ControlRow(GameObject& canvas, float y, std::vector<C
   for (auto& c : controls) {
     auto& rt = ui::Node(canvas, c.name, {0.5f, 0}, {x + c.width / 2, y}, {c.width, kControlHeight});
     ui::MakeButton(rt, c.look).onClick.Add(std::move(c.onClick));
-    auto& label = ui::AddText(ui::Fill(rt.gameObject(), "Label", looks::kLabelInset, 0, looks::kLabelInset, 0), c.text,
-                              looks::kSmallFont, looks::kPaper);
+    auto& label = ui::Label(rt.gameObject(), "Label", c.text, looks::kSmallFont, looks::kPaper);
     label.bold = true;
     labels.push_back(&label);
     x += c.width + kControlGap;
@@ -127,15 +127,16 @@ void BuildKitScene(engine::Scene& scene) {
   });
   VirtualKeyBoardDemo* d = &demo;
 
+  // Widths leave every label its margins at the smallest phone.
   ControlRow(canvas, kPickControlsY,
-             {{"PreviousLayoutButton", "Previous", 320, [d] { d->Previous(); }},
-              {"ApplyLayoutButton", "Apply", 320, [d] { d->ApplyLayout(); }, &looks::kPrimaryButton},
-              {"NextLayoutButton", "Next", 320, [d] { d->Next(); }}});
+             {{"PreviousLayoutButton", "Previous", 280, [d] { d->Previous(); }},
+              {"ApplyLayoutButton", "Apply", 220, [d] { d->ApplyLayout(); }, &looks::kPrimaryButton},
+              {"NextLayoutButton", "Next", 200, [d] { d->Next(); }},
+              {"DeleteLayoutButton", "Delete", 240, [d] { d->DeleteLayout(); }}});
   ControlRow(canvas, kEditControlsY,
-             {{"SaveLayoutButton", "Save", 190, [d] { d->SaveLayout(); }},
-              {"UpdateLayoutButton", "Update", 210, [d] { d->UpdateLayout(); }},
-              {"CopyLayoutButton", "Copy to next", 340, [d] { d->CopyLayout(); }},
-              {"DeleteLayoutButton", "Delete", 200, [d] { d->DeleteLayout(); }}});
+             {{"SaveLayoutButton", "Save", 220, [d] { d->SaveLayout(); }},
+              {"UpdateLayoutButton", "Update", 260, [d] { d->UpdateLayout(); }},
+              {"CopyLayoutButton", "Copy to next", 380, [d] { d->CopyLayout(); }}});
   demo.capsLabel = ControlRow(canvas, kKeyControlsY,
                               {{"CapsLockButton", "Caps off", 280, [manager] { manager->CapsLock(); }},
                                {"BackspaceButton", "Backspace", 320, [manager] { manager->backspace(); }},
@@ -143,4 +144,5 @@ void BuildKitScene(engine::Scene& scene) {
                        .front();
 
   ui::MakeHeader(canvas, "KEYBOARD", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });
+  canvas.AddComponent<BackKey>([](BackKey& k) { k.onBack = [] { LoadScene(SceneId::Menu); }; });
 }

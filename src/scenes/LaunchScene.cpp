@@ -44,7 +44,7 @@ constexpr const char* kPowerUpLocked = "Solve the words to unlock it";
 // of the screen); the last ones below the cleared screen's hidden word and gift, where the
 // buttons the tutorial hides would be. Laid out for the design's height and hung from the top
 // edge, as the strip and the cleared screen are.
-constexpr float kPanelWidth = 1000, kPanelHeight = 220, kPanelCentreY = 1480, kLastPanelBottom = 40,
+constexpr float kPanelWidth = 1000, kPanelHeight = 240, kPanelCentreY = 1480, kLastPanelBottom = 40,
                 kDoneButtonWidth = 420, kDoneButtonHeight = 110;
 
 GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {

@@ -14,7 +14,7 @@ constexpr float kStripTopDepth = 150, kStripBottomDepth = 260;
 
 // The header every screen wears across its top: its height, the square buttons in it, and the room
 // kept at each side (inside the screen margin) for a button or a counter.
-constexpr float kHeaderHeight = 140, kHeaderButtonSize = 120, kHeaderSideWidth = 260;
+constexpr float kHeaderHeight = 140, kHeaderButtonSize = 120, kHeaderSideWidth = 220;
 
 // Keyboard.
 constexpr float kKeyWidth = 96, kKeyHeight = 150, kKeyGap = 8, kKeyRowGap = 22;

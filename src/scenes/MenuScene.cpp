@@ -17,6 +17,7 @@
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
+#include "screens/BackKey.h"
 #include "screens/MenuDisplay.h"
 #include "screens/PuzzleButton.h"
 #include "screens/PuzzleSelector.h"
@@ -36,11 +37,13 @@ constexpr float kPageTop = layout::kHeaderHeight + looks::kSpaceM;
 constexpr float kHeadingHeight = layout::kHeaderHeight;
 constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
 constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
-constexpr float kPlayWidth = 280, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
+constexpr float kPlayWidth = 300, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
 constexpr float kPathLift = 380;
 constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
 constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
+constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120, kQuitButtonWidth = 360,
+                kQuitButtonHeight = 140;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 130, kStatusIconSize = 80, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
 constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
@@ -79,8 +82,8 @@ GameObject& Badge(GameObject& node, const std::string& name, Vector2 corner, con
 GameObject& PlayButton(GameObject& node) {
   auto& rt = ui::Node(node, "Play", {0.5f, 0.5f}, {kPlayGap + kPlayWidth / 2, 0}, {kPlayWidth, kPlayHeight});
   ui::MakeButton(rt, &looks::kPrimaryButton).onClick.Add([] { GameManager::Instance()->LoadGame(); });
-  Picture(ui::Node(rt.gameObject(), "Icon", {0, 0.5f}, {60, 0}, {kPlayIconSize, kPlayIconSize}), looks::kPlayIcon);
-  auto& label = ui::AddText(ui::Node(rt.gameObject(), "Label", {0, 0.5f}, {170, 0}, {160, kPlayHeight}), "PLAY",
+  Picture(ui::Node(rt.gameObject(), "Icon", {0, 0.5f}, {56, 0}, {kPlayIconSize, kPlayIconSize}), looks::kPlayIcon);
+  auto& label = ui::AddText(ui::Node(rt.gameObject(), "Label", {0, 0.5f}, {190, 0}, {188, kPlayHeight}), "PLAY",
                             looks::kButtonFont, looks::kPaper);
   label.bold = true;
   rt.gameObject().SetActive(false);
@@ -239,6 +242,34 @@ engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const 
   return rt.gameObject().AddComponent<engine::Toggle>();
 }
 
+// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu.
+void BuildQuitPanel(engine::Scene& scene) {
+  GameObject& canvas = ui::MakeCanvas(scene, "QuitCanvas", 10);
+  auto& shade = ui::Fill(canvas, "QuitPanel");
+  ui::AddImage(shade, &looks::kQuitShade);  // takes every tap meant for the menu below
+  GameObject& panel = shade.gameObject();
+  auto& box = ui::Node(panel, "QuitBox", {0.5f, 0.5f}, {0, 0}, {kQuitBoxWidth, kQuitBoxHeight});
+  Picture(box, looks::kHintPanel);
+  ui::AddText(ui::Node(box.gameObject(), "QuitQuestion", {0.5f, 1}, {0, -looks::kSpaceL - kQuitLineHeight / 2},
+                       {kQuitBoxWidth - 2 * looks::kScreenMargin, kQuitLineHeight}),
+              "Leave Wordspine?", looks::kTitleFont, looks::kPaper)
+      .bold = true;
+  auto button = [&](const std::string& name, const std::string& text, const engine::Sprite& sprite, float x) {
+    auto& rt = ui::Node(box.gameObject(), name, {0.5f, 0}, {x, looks::kSpaceL + kQuitButtonHeight / 2},
+                        {kQuitButtonWidth, kQuitButtonHeight});
+    ui::Label(rt.gameObject(), "Label", text, looks::kButtonFont, looks::kPaper).bold = true;
+    return &ui::MakeButton(rt, &sprite);
+  };
+  constexpr float apart = (kQuitButtonWidth + looks::kSpaceL) / 2;
+  engine::Button* stay = button("StayButton", "STAY", looks::kPrimaryButton, -apart);
+  engine::Button* quit = button("QuitButton", "QUIT", looks::kSecondaryButton, apart);
+  GameObject* p = &panel;
+  stay->onClick.Add([p] { p->SetActive(false); });
+  quit->onClick.Add([] { engine::Engine::Get().RequestQuit(); });
+  panel.SetActive(false);
+  canvas.AddComponent<BackKey>([p](BackKey& k) { k.onBack = [p] { p->SetActive(!p->activeSelf()); }; });
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
@@ -294,6 +325,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
 
   levelPage.SetActive(false);
   settingsPage.SetActive(false);
+  BuildQuitPanel(scene);
 
   scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) {
     m._levelSelector = &selector;

@@ -37,8 +37,8 @@ const engine::FrameLooks kFrameLooks{
 };
 
 const Sprite kHeaderBar{"header-bar", kNight, Shape::Rect, 0};
-const Sprite kHeaderButton{"header-button", kSlate, Shape::RoundedRect, kRadiusButton, kMuted};
 
+const Sprite kQuitShade{"quit-shade", kShade, Shape::Rect, 0};
 const Sprite kHomeIcon{"home", kPaper, Shape::Home, 0.2f};
 const Sprite kCoinIcon{"coin", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
 

@@ -31,7 +31,9 @@ constexpr float kScreenMargin = kSpaceL, kLabelInset = kSpaceM;
 constexpr float kRadiusTile = 0.2f, kRadiusPanel = 0.25f, kRadiusButton = 0.3f, kRadiusPill = 0.5f;
 
 // The header every screen wears across its top: its bar, the back or home button in it, the title.
-extern const engine::Sprite kHeaderBar, kHeaderButton;
+extern const engine::Sprite kHeaderBar;
+// What dims the screen under a question (the menu's "leave?").
+extern const engine::Sprite kQuitShade;
 
 // In-game screen.
 extern const engine::Sprite kHomeIcon, kCoinIcon;

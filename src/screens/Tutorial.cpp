@@ -16,6 +16,9 @@ void Tutorial::Start() {
   GenerateLevel(tutorial);
   game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });
   game->OnPowerUpUsed.Add([this] { NextStep(); });
+  // Locked before the first frame is drawn, so it never shows unlocked; Late locks it again once
+  // the game's own start has refreshed the buttons.
+  if (power) power->Lock();
   Invoke("Late", 0.1f, [this] { Late(); });
 }
 

@@ -23,6 +23,14 @@ class TutorialTest : public EngineTest {
   bool Step(int n) { return Showing(Dump(), "TutorialStep." + std::to_string(n) + "/Text"); }
 };
 
+TEST_F(TutorialTest, ThePowerUpIsDrawnLockedFromTheFirstFrame) {
+  Launch();
+  EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
+  EXPECT_FALSE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Icon"));
+  driver->Wait(0.2);
+  EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
+}
+
 TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   Launch();
   driver->Wait(0.2);

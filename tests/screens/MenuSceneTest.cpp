@@ -279,3 +279,29 @@ TEST_F(MenuSceneTest, EveryPageKeepsItsControlsLargeAndApart) {
 }
 
 }  // namespace
+
+namespace {
+
+void PressEscape(HeadlessDriver& driver) {
+  engine::Engine::Get().input().QueueKey(engine::KeyPress{engine::Key::Escape, 0});
+  driver.Frames(1);
+}
+
+TEST_F(MenuSceneTest, EscapeAsksBeforeQuittingAndEscapeOrStayTakesTheQuestionBack) {
+  Open();
+  Settle();
+  EXPECT_FALSE(Shown("QuitPanel"));
+  PressEscape(*driver);
+  EXPECT_TRUE(Shown("QuitPanel"));
+  EXPECT_FALSE(engine().quitting());
+  PressEscape(*driver);
+  EXPECT_FALSE(Shown("QuitPanel"));
+  PressEscape(*driver);
+  Tap("StayButton");
+  EXPECT_FALSE(Shown("QuitPanel"));
+  PressEscape(*driver);
+  Tap("QuitButton");
+  EXPECT_TRUE(engine().quitting());
+}
+
+}  // namespace

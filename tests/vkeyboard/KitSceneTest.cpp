@@ -122,10 +122,14 @@ TEST_F(KitSceneTest, HidingThePanelHandsTypingToThePhysicalKeyboard) {
   EXPECT_EQ(Text("TextField"), "h");
 }
 
-TEST_F(KitSceneTest, BackLoadsTheMenu) {
+TEST_F(KitSceneTest, HomeOrEscapeLoadsTheMenu) {
   Open();
   Tap("HomeButton");
   Frames(1);
+  EXPECT_EQ(engine().scene()->index(), 1);
+  Open();
+  engine().input().QueueKey(engine::KeyPress{engine::Key::Escape, 0});
+  Frames(2);
   EXPECT_EQ(engine().scene()->index(), 1);
 }
 

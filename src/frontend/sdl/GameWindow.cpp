@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/Letterbox.h"
 #include "frontend/sdl/EventTranslator.h"
@@ -56,6 +58,15 @@ bool GameWindow::Open() {
   }
 
   int w = options_.width, h = options_.height;
+  if (options_.useRememberedSize) {
+    std::ifstream stored(SizeFile());
+    int sw = 0, sh = 0;
+    char x = 0;
+    if (stored >> sw >> x >> sh && x == 'x' && sw >= kMinWidth && sh >= kMinHeight) {
+      w = sw;
+      h = sh;
+    }
+  }
   SDL_Rect usable;
   if (!options_.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && h > usable.h * kScreenShare) {
     float shrink = usable.h * kScreenShare / h;
@@ -95,7 +106,26 @@ void GameWindow::Start(engine::Engine& engine) {
   loop_->last = platform_.Now();
 }
 
-void GameWindow::Stop() { loop_.reset(); }
+void GameWindow::Stop() {
+  // A fullscreen window's size is the screen's: only a window's own size is worth keeping.
+  if (options_.rememberSize && window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    std::error_code ec;
+    std::filesystem::create_directories(platform_.DataFolder(), ec);
+    std::ofstream(SizeFile()) << w << "x" << h << "\n";
+  }
+  loop_.reset();
+}
+
+std::string GameWindow::SizeFile() const { return (std::filesystem::path(platform_.DataFolder()) / "window.txt").string(); }
+
+void GameWindow::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateGeometry();
+  loop_->repaint = true;
+}
 
 bool GameWindow::open() const { return loop_ && loop_->open; }
 
@@ -139,6 +169,9 @@ void GameWindow::Handle(const SDL_Event& e) {
   Loop& loop = *loop_;
   if (e.type == SDL_QUIT) {
     loop.open = false;
+  } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+    ToggleFullscreen();
+    return;
   } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                            e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                            e.window.event == SDL_WINDOWEVENT_SHOWN)) {

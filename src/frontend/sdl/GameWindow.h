@@ -23,6 +23,10 @@ struct WindowOptions {
   bool fullscreen = false;
   int width = 450, height = 800;  // points, portrait
   bool minimumSize = true;        // a page is as small as the browser's viewport
+  // The desktop keeps the window's last size in the data folder (window.txt) and opens at it
+  // unless a size was asked for.
+  bool rememberSize = false;
+  bool useRememberedSize = false;
 };
 
 class GameWindow {
@@ -59,6 +63,8 @@ class GameWindow {
  private:
   struct Loop;
   void UpdateGeometry();
+  void ToggleFullscreen();
+  std::string SizeFile() const;
 
   SdlPlatform& platform_;
   WindowOptions options_;
