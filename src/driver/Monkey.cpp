@@ -65,6 +65,12 @@ void Monkey::Act() {
   auto take = [&roll](int weight) { return (roll -= weight) < 0; };
   engine::Scene* scene = engine_.scene();
   auto* words = scene ? scene->FindObjectOfType<WordManager>() : nullptr;
+  // Quitting is the one answer that would end a soak run: to the menu's "leave?" it says stay.
+  engine::GameObject* question = scene ? scene->Find("QuitPanel") : nullptr;
+  if (question && question->activeInHierarchy()) {
+    driver_.TapButton("StayButton");
+    return;
+  }
   try {
     if (take(w.letter)) PressKey(false);
     else if (take(w.backspace)) PressKey(true);

@@ -1,6 +1,7 @@
 // The monkey: random but plausible play for soak runs. It sends the events a hand could give
 // (taps anywhere, on tiles, on the on-screen keys and on the buttons of the active UI, drags,
-// physical keys, typed text, waits), follows the scene changes they cause, and after every event
+// physical keys, typed text, waits; to the menu's quit question it always says stay), follows the
+// scene changes they cause, and after every event
 // checks what must always hold:
 //   - every row's _fieldTiles holds each of its tiles that shows a letter, and no tile twice;
 //   - once a board is built and no sequence runs, WordsLeft equals the number of unsolved rows;
