@@ -5,6 +5,7 @@
 // anything that can outlive its target holds a Handle (below), which reads as empty once the
 // target is destroyed. Main thread only.
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -41,6 +42,7 @@ class GameObject {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
   GameObject* GetChild(int index) const { return children_.at(index); }
 
   bool activeSelf() const { return active_; }

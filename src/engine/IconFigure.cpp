@@ -81,6 +81,28 @@ Figure IconFigure(Shape shape, Color main) {
       box(-0.32f, -0.44f, 0.32f, 0.06f, 0.03f, main);
       box(-0.08f, -0.44f, 0.08f, -0.14f, 0.03f, dark);
       break;
+    case Shape::ChevronUp:
+    case Shape::ChevronDown: {
+      float s = shape == Shape::ChevronUp ? 1.0f : -1.0f;
+      stroke({{-0.3f, -0.14f * s}, {0, 0.16f * s}, {0.3f, -0.14f * s}}, false, 0.08f, main);
+      break;
+    }
+    case Shape::Gear: {
+      // Eight square teeth round a ring; the hole is a dark disc, not a cut.
+      std::vector<Vector2> outline;
+      for (int i = 0; i < 8; ++i) {
+        float a = 2 * kPi * i / 8;
+        for (float k : {-0.36f, -0.2f, 0.2f, 0.36f}) {
+          float r = (k == -0.36f || k == 0.36f) ? 0.3f : 0.44f;
+          float b = a + k * kPi / 4;
+          outline.push_back({r * std::cos(b), r * std::sin(b)});
+        }
+      }
+      poly(outline, main);
+      ellipse(0, 0, 0.3f, 0.3f, main);
+      ellipse(0, 0, 0.13f, 0.13f, dark);
+      break;
+    }
     default:
       break;
   }

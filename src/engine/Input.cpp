@@ -7,6 +7,7 @@ void Input::QueuePointerMove(Vector2 p) { queue_.push_back({Kind::Move, p}); }
 void Input::QueuePointerUp(Vector2 p) { queue_.push_back({Kind::Up, p}); }
 void Input::QueueKey(KeyPress key) { pendingKeys_.push_back(key); }
 void Input::QueueText(const std::string& text) { pendingText_ += text; }
+void Input::QueueWheel(float notches) { pendingWheel_ += notches; }
 
 void Input::BeginFrame() {
   Vector2 previous = position_;
@@ -42,6 +43,8 @@ void Input::BeginFrame() {
   pendingKeys_.clear();
   text_ = std::move(pendingText_);
   pendingText_.clear();
+  wheel_ = pendingWheel_;
+  pendingWheel_ = 0;
 }
 
 Touch Input::GetTouch(int) const { return Touch{0, position_, delta_, phase_}; }

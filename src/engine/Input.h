@@ -1,9 +1,9 @@
 // Per-frame input, normalised before the game sees it. Front ends and the headless driver queue
 // raw events between frames; at the start of a frame's input step the engine turns them into this
 // frame's state: one pointer position per frame, no release without a press (a press and a release
-// queued for the same frame are spread over two frames), and mouse and touch folded into one story
-// (the held primary pointer is also touch 0). Positions are in layout units of the 1080 x 1920
-// canvas, origin at the bottom left, y up.
+// queued for the same frame are spread over two frames), mouse and touch folded into one story
+// (the held primary pointer is also touch 0), and wheel notches summed per frame. Positions are in
+// layout units of the 1080 x 1920 canvas, origin at the bottom left, y up.
 #pragma once
 #include <deque>
 #include <string>
@@ -37,6 +37,8 @@ class Input {
   void QueuePointerUp(Vector2 position);
   void QueueKey(KeyPress key);
   void QueueText(const std::string& text);
+  // Mouse-wheel notches, positive away from the player (the content above comes into view).
+  void QueueWheel(float notches);
 
   // Read by the game, valid for the current frame.
   Vector2 mousePosition() const { return position_; }
@@ -44,6 +46,9 @@ class Input {
   bool GetMouseButtonUp(int button) const { return button == 0 && wentUp_; }
   bool GetMouseButton(int button) const { return button == 0 && held_; }
   Vector2 pointerDelta() const { return delta_; }
+  // The wheel notches of this frame, summed; the first scroll view under the pointer takes them.
+  float wheelDelta() const { return wheel_; }
+  void ConsumeWheel() { wheel_ = 0; }
   int touchCount() const { return touchActive_ ? 1 : 0; }
   Touch GetTouch(int index) const;
   const std::vector<KeyPress>& keysDown() const { return keys_; }
@@ -62,9 +67,11 @@ class Input {
   std::deque<Event> queue_;
   std::vector<KeyPress> pendingKeys_;
   std::string pendingText_;
+  float pendingWheel_ = 0;
 
   Vector2 position_;
   Vector2 delta_;
+  float wheel_ = 0;
   bool held_ = false, wentDown_ = false, wentUp_ = false, touchActive_ = false;
   TouchPhase phase_ = TouchPhase::Ended;
   std::vector<KeyPress> keys_;

@@ -119,6 +119,12 @@ Tween& Scene::AddTween(GameObject& target, float duration, std::function<void(fl
   return *t;
 }
 
+void Scene::KillTweens(GameObject& target) {
+  auto life = target.life().lock();
+  for (auto& t : tweens_)
+    if (t->target.lock() == life) t->done = true;
+}
+
 void Scene::RunDeferred(double now) {
   const double reached = now + Engine::kTimeEpsilon;
 

@@ -54,6 +54,8 @@ class Scene {
   void CancelInvoke(Component& owner, const std::string& name);
   void AdoptSequence(Component& owner, Sequence sequence);
   Tween& AddTween(GameObject& target, float duration, std::function<void(float)> apply, double now);
+  // Stops the tweens driving `target` where they are; their completions do not run.
+  void KillTweens(GameObject& target);
   size_t pendingSequences() const { return sequences_.size(); }
   size_t pendingTweens() const { return tweens_.size(); }
   // True while delayed calls (delayed destruction included), sequences, tweens or removals are

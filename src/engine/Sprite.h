@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Shape { Rect, RoundedRect, Circle, Check, Play, Lock, Chest, Gift, Star, Backspace, Home };
+enum class Shape { Rect, RoundedRect, Circle, Check, Play, Lock, Chest, Gift, Star, Backspace, Home, ChevronUp, ChevronDown, Gear };
 
 struct Sprite {
   std::string name;

@@ -12,6 +12,7 @@ float Evaluate(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::OutQuad: return -t * (t - 2);
+    case Ease::InOutSine: return 0.5f - 0.5f * std::cos(t * 3.14159265f);
     case Ease::InOutElastic: {
       if (t <= 0) return 0;
       if (t >= 1) return 1;

@@ -16,7 +16,7 @@ class Camera;
 class ScrollRect;
 class Image;
 
-enum class Ease { OutQuad, InOutElastic, Linear };
+enum class Ease { OutQuad, InOutElastic, Linear, InOutSine };
 
 float Evaluate(Ease ease, float t);
 

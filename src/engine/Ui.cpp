@@ -89,7 +89,18 @@ void ScrollRect::OnDrag(Vector2 delta) {
   SetVerticalNormalizedPosition(position_ - delta.y / range);
 }
 
-void ScrollRect::Update() { SetVerticalNormalizedPosition(position_); }
+void ScrollRect::Update() {
+  Input& in = Engine::Get().input();
+  auto* own = gameObject().GetComponent<RectTransform>();
+  float range = scrollRange();
+  if (in.wheelDelta() != 0 && own && range > 0 && own->worldRect().Contains(in.mousePosition())) {
+    // A running glide would carry the content back: the player's hand wins.
+    gameObject().scene().KillTweens(gameObject());
+    position_ += in.wheelDelta() * wheelStep / range;
+    in.ConsumeWheel();
+  }
+  SetVerticalNormalizedPosition(position_);
+}
 
 void LayoutGroup::Arrange() {
   std::vector<RectTransform*> items;

@@ -105,8 +105,11 @@ class ScrollRect : public PointerHandler {
   RectTransform* content = nullptr;
   float verticalNormalizedPosition() const { return position_; }
   void SetVerticalNormalizedPosition(float p);
+  // Layout units one wheel notch moves the content.
+  float wheelStep = 160;
   bool HandlesDrag() const override { return true; }
   void OnDrag(Vector2 delta) override;
+  // Takes this frame's wheel notches when the pointer is over the viewport.
   void Update() override;
 
  private:

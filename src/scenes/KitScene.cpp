@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "scenes/BoardLooks.h"
 #include "scenes/Layout.h"
+#include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
 #include "vkeyboard/TesteInput.h"
@@ -31,12 +32,7 @@ constexpr float kKeyControlsY = kPanelHeight + 90;
 constexpr float kEditControlsY = kKeyControlsY + kControlHeight + 30;
 constexpr float kPickControlsY = kEditControlsY + kControlHeight + 30;
 constexpr float kStatusY = kPickControlsY + 130;
-constexpr float kFieldY = 1500, kFieldHeight = 360;
-constexpr float kKeyFont = 64, kControlFont = 44, kFieldFont = 64;
-
-const engine::Sprite kField{"kit.field", engine::Color::Hex(0xFFFFFF), engine::Shape::RoundedRect, 0.12f,
-                            engine::Color::Hex(0xAEB8CC)};
-const engine::Sprite kControl{"kit.control", engine::Color::Hex(0x4C8DF6), engine::Shape::RoundedRect, 0.25f};
+constexpr float kFieldY = 1560, kFieldHeight = 200;
 
 struct KeySpec {
   std::string tiny, name;
@@ -66,7 +62,7 @@ void BuildKeys(GameObject& panel) {
     for (auto& k : rows[r]) {
       auto& key = ui::Node(panel, k.name, {0.5f, 0.5f}, {x + k.width / 2, y}, {k.width, layout::kKeyHeight});
       ui::MakeButton(key, &looks::kKey);
-      ui::Label(key.gameObject(), "Label", "", kKeyFont, looks::kInk);
+      ui::Label(key.gameObject(), "Label", "", looks::kTileFont, looks::kInk);
       key.gameObject().AddComponent<VirtualKeyBoardBehaviour>([&](VirtualKeyBoardBehaviour& b) { b.SetTiny(k.tiny); });
       x += k.width + layout::kKeyGap;
     }
@@ -77,6 +73,7 @@ struct ControlSpec {
   std::string name, text;
   float width;
   std::function<void()> onClick;
+  const engine::Sprite* look = &looks::kSecondaryButton;
 };
 
 // A centred row of buttons at height y, kControlGap apart; returns their labels in order.
@@ -86,8 +83,10 @@ std::vector<engine::Text*> ControlRow(GameObject& canvas, float y, std::vector<C
   std::vector<engine::Text*> labels;
   for (auto& c : controls) {
     auto& rt = ui::Node(canvas, c.name, {0.5f, 0}, {x + c.width / 2, y}, {c.width, kControlHeight});
-    ui::MakeButton(rt, &kControl).onClick.Add(std::move(c.onClick));
-    labels.push_back(&ui::Label(rt.gameObject(), "Label", c.text, kControlFont, looks::kPaper));
+    ui::MakeButton(rt, c.look).onClick.Add(std::move(c.onClick));
+    auto& label = ui::Label(rt.gameObject(), "Label", c.text, looks::kSmallFont, looks::kPaper);
+    label.bold = true;
+    labels.push_back(&label);
     x += c.width + kControlGap;
   }
   return labels;
@@ -114,13 +113,13 @@ void BuildKitScene(engine::Scene& scene) {
     key->GetComponent<engine::Button>()->onClick.Add([manager, key] { manager->writeInputStringEvent(*key); });
 
   auto& field = ui::Node(canvas, "TextField", {0.5f, 0}, {0, kFieldY}, {engine::kCanvasWidth - 80, kFieldHeight});
-  ui::AddImage(field, &kField);
-  engine::Text& written = ui::AddText(ui::Fill(field.gameObject(), "TextFieldLabel", 30, 20, 30, 20), "", kFieldFont,
-                                      looks::kInk, engine::TextAlign::Left);
+  ui::AddImage(field, &looks::kHintPanel);
+  engine::Text& written = ui::AddText(ui::Fill(field.gameObject(), "TextFieldLabel", 30, 20, 30, 20), "",
+                                      looks::kTileFont, looks::kPaper, engine::TextAlign::Left);
   field.gameObject().AddComponent<TesteInput>([&](TesteInput& t) { t.write = &written; });
 
   auto& statusRt = ui::Node(canvas, "LayoutStatus", {0.5f, 0}, {0, kStatusY}, {engine::kCanvasWidth - 80, 80});
-  engine::Text& status = ui::AddText(statusRt, "", kControlFont, looks::kPaper);
+  engine::Text& status = ui::AddText(statusRt, "", looks::kSmallFont, looks::kMuted);
 
   auto& demo = scene.CreateObject("KitDemo").AddComponent<VirtualKeyBoardDemo>([&](VirtualKeyBoardDemo& d) {
     d.manager = manager;
@@ -128,19 +127,20 @@ void BuildKitScene(engine::Scene& scene) {
   });
   VirtualKeyBoardDemo* d = &demo;
 
+  // Widths leave every label its margins at the smallest phone.
   ControlRow(canvas, kPickControlsY,
-             {{"PreviousLayoutButton", "Previous", 320, [d] { d->Previous(); }},
-              {"ApplyLayoutButton", "Apply", 320, [d] { d->ApplyLayout(); }},
-              {"NextLayoutButton", "Next", 320, [d] { d->Next(); }}});
+             {{"PreviousLayoutButton", "Previous", 280, [d] { d->Previous(); }},
+              {"ApplyLayoutButton", "Apply", 220, [d] { d->ApplyLayout(); }, &looks::kPrimaryButton},
+              {"NextLayoutButton", "Next", 200, [d] { d->Next(); }},
+              {"DeleteLayoutButton", "Delete", 240, [d] { d->DeleteLayout(); }}});
   ControlRow(canvas, kEditControlsY,
              {{"SaveLayoutButton", "Save", 220, [d] { d->SaveLayout(); }},
-              {"UpdateLayoutButton", "Update", 220, [d] { d->UpdateLayout(); }},
-              {"CopyLayoutButton", "Copy to next", 320, [d] { d->CopyLayout(); }},
-              {"DeleteLayoutButton", "Delete", 220, [d] { d->DeleteLayout(); }}});
+              {"UpdateLayoutButton", "Update", 260, [d] { d->UpdateLayout(); }},
+              {"CopyLayoutButton", "Copy to next", 380, [d] { d->CopyLayout(); }}});
   demo.capsLabel = ControlRow(canvas, kKeyControlsY,
-                              {{"CapsLockButton", "Caps off", 320, [manager] { manager->CapsLock(); }},
+                              {{"CapsLockButton", "Caps off", 280, [manager] { manager->CapsLock(); }},
                                {"BackspaceButton", "Backspace", 320, [manager] { manager->backspace(); }},
-                               {"ShowHideButton", "Show / hide", 320, [manager] { manager->keyBoardOnOff(); }}})
+                               {"ShowHideButton", "Show / hide", 340, [manager] { manager->keyBoardOnOff(); }}})
                        .front();
 
   ui::MakeHeader(canvas, "KEYBOARD", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });

@@ -13,6 +13,8 @@
 #include "feedback/AuidoManager.h"
 #include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
+#include "scenes/Layout.h"
+#include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
@@ -26,20 +28,26 @@
 
 using engine::GameObject;
 using engine::RectTransform;
+using engine::Vector2;
 
 namespace {
 
-constexpr float kHeadingHeight = 120, kHeadingTop = 80;
-constexpr float kScrollButtonSize = 120;
-constexpr float kNodeCheckSize = 48;
+// Where a page's content starts below its top: the header and a gap.
+constexpr float kPageTop = layout::kHeaderHeight + looks::kSpaceM;
+constexpr float kHeadingHeight = layout::kHeaderHeight;
+constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
+constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
+constexpr float kPlayWidth = 300, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
+constexpr float kPathLift = 380;
 constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
 constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
 constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120, kQuitButtonWidth = 360,
                 kQuitButtonHeight = 140;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
-constexpr float kStatusSize = 120, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
+constexpr float kStatusSize = 130, kStatusIconSize = 80, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
 constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
+constexpr float kTabIconSize = 64;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -47,37 +55,69 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   return image;
 }
 
-void Heading(GameObject& page, const std::string& name, const std::string& text) {
-  auto& rt = ui::Node(page, name, {0.5f, 1}, {0, -kHeadingTop}, {900, kHeadingHeight});
-  ui::AddText(rt, text, looks::kHeadingFont, looks::kPaper).bold = true;
+// Every page opens with the one header every screen wears, named for its page.
+engine::Text& Heading(GameObject& page, const std::string& name, const std::string& text) {
+  ui::Header header = ui::MakeHeader(page, text, /*withHome=*/false);
+  header.bar->gameObject().name = name;
+  return *header.title;
 }
 
 GameObject& Page(GameObject& canvas, const std::string& name) {
   return ui::Fill(canvas, name, 0, menu::kTabBarHeight, 0, 0).gameObject();
 }
 
+// A round badge on a node's rim with an icon in it, hidden until the node's state shows it.
+GameObject& Badge(GameObject& node, const std::string& name, Vector2 corner, const engine::Sprite& disc,
+                  const engine::Sprite& icon) {
+  auto& rt = ui::Node(node, name, corner, {corner.x > 0.5f ? -8.0f : 8.0f, corner.y > 0.5f ? -8.0f : 8.0f},
+                      {kBadgeSize, kBadgeSize});
+  Picture(rt, disc);
+  Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {kBadgeIconSize, kBadgeIconSize}), icon);
+  rt.gameObject().SetActive(false);
+  return rt.gameObject();
+}
+
+// The current node's Play: continues the current puzzle. It sits beside the node; the node turns
+// it towards the map's middle once it knows where it stands.
+GameObject& PlayButton(GameObject& node) {
+  auto& rt = ui::Node(node, "Play", {0.5f, 0.5f}, {kPlayGap + kPlayWidth / 2, 0}, {kPlayWidth, kPlayHeight});
+  ui::MakeButton(rt, &looks::kPrimaryButton).onClick.Add([] { GameManager::Instance()->LoadGame(); });
+  Picture(ui::Node(rt.gameObject(), "Icon", {0, 0.5f}, {56, 0}, {kPlayIconSize, kPlayIconSize}), looks::kPlayIcon);
+  auto& label = ui::AddText(ui::Node(rt.gameObject(), "Label", {0, 0.5f}, {190, 0}, {188, kPlayHeight}), "PLAY",
+                            looks::kButtonFont, looks::kPaper);
+  label.bold = true;
+  rt.gameObject().SetActive(false);
+  return rt.gameObject();
+}
+
 // A node of the map, named "Node.n" in creation order. A press opens its level on the level page,
-// or, on a locked node, shows `notice` for a moment.
+// or, on a locked node, shows `notice` for a moment. The disc (and its number) is what grows and
+// pulses on the current node; the badges and the Play button keep their size.
 engine::Template<SagaDisplay> NodeTemplate(GameObject* notice) {
   return [notice](engine::Scene&, GameObject* parent) -> SagaDisplay& {
     GameObject& container = *parent;
     size_t number = container.GetComponentsInChildren<SagaDisplay>(true).size() + 1;
     auto& rt = ui::Node(container, "Node." + std::to_string(number), {0, 0}, {0, 0}, {menu::kCircleSize, menu::kCircleSize});
     GameObject& node = rt.gameObject();
-    auto& back = ui::AddImage(rt, &looks::kNodeLocked);
     auto& button = node.AddComponent<engine::Button>();
-    auto& text = ui::Label(node, "Number", "", looks::kBodyFont, looks::kPaper);
+    auto& disc = ui::Fill(node, "Disc");
+    auto& back = ui::AddImage(disc, &looks::kNodeLocked);
+    auto& text = ui::Label(disc.gameObject(), "Number", "", looks::kTitleFont, looks::kPaper);
     text.bold = true;
-    auto& check = ui::Node(node, "Check", {1, 1}, {0, 0}, {kNodeCheckSize, kNodeCheckSize});
-    Picture(check, looks::kNodeCheck);
-    check.gameObject().SetActive(false);
+    GameObject& done = Badge(node, "Done", {1, 1}, looks::kDoneBadge, looks::kNodeCheck);
+    GameObject& lock = Badge(node, "Lock", {1, 0}, looks::kLockBadge, looks::kNodeLock);
+    GameObject& play = PlayButton(node);
     auto* saga = &node.AddComponent<SagaDisplay>([&](SagaDisplay& s) {
       s.back = &back;
       s.selected = &looks::kNodeSelected;
       s.unlocked = &looks::kNodeUnlocked;
       s.locked = &looks::kNodeLocked;
-      s.selectedCheck = &check.gameObject();
+      s.selectedCheck = &play;
+      s.doneBadge = &done;
+      s.lockBadge = &lock;
       s.textDisplay = &text;
+      s.numberColor = looks::kPaper;
+      s.lockedNumberColor = looks::kMuted;
       s._button = &button;
     });
     saga->lockedNotice = notice;
@@ -98,13 +138,17 @@ RectTransform& LineTemplate(engine::Scene&, GameObject* parent) {
 
 void BuildMapPage(GameObject& page) {
   Heading(page, "MapHeading", "LEVELS");
-  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kHeadingTop * 2);
+  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kPageTop);
   ui::AddImage(view, &looks::kMapBackground);
+  // The view's height plus the path's: scrolled to level L's share, level L stands at the same
+  // height in the view whatever L is, the top level included. The path starts kPathLift up, so
+  // that height is near the middle, with the level before it in sight below.
   auto& content = ui::Node(view.gameObject(), "SagaContent", {0, 0}, {0, 0}, {0, 0});
   content.anchorMin = {0, 0};
-  content.anchorMax = {1, 0};
+  content.anchorMax = {1, 1};
   content.pivot = {0.5f, 0};
-  content.sizeDelta = {0, menu::kYsize * Window_Graph::kNodeCount + menu::kMapRandom.y + menu::kCircleSize};
+  content.sizeDelta = {0, menu::kYsize * Window_Graph::kNodeCount};
+  auto& path = ui::Fill(content.gameObject(), "SagaPath", 0, kPathLift, 0, 0);
   // Over the map, letting taps through.
   auto& notice = ui::Node(page, "LockedNotice", {0.5f, 0.5f}, {0, 0}, {kNoticeWidth, kNoticeHeight});
   Picture(notice, looks::kToast);
@@ -118,39 +162,46 @@ void BuildMapPage(GameObject& page) {
     g.Ysize = menu::kYsize;
     g.circleSprite = NodeTemplate(&notice.gameObject());
     g.line = LineTemplate;
-    g.graphContainer = &content;
+    g.graphContainer = &path;
     g.random = menu::kMapRandom;
     g.seed = menu::kMapSeed;
   });
-  auto scrollButton = [&](const std::string& name, const std::string& text, float y) -> engine::Button& {
-    auto& rt = ui::Node(page, name, {1, 0}, {-kScrollButtonSize * 0.75f, y}, {kScrollButtonSize, kScrollButtonSize});
-    auto& button = ui::MakeButton(rt, &looks::kSecondaryButton);
-    ui::Label(rt.gameObject(), "Label", text, looks::kSmallFont, looks::kPaper).bold = true;
+  // Up hangs below the header, down sits above the tab bar, whatever the screen's height.
+  auto scrollButton = [&](const std::string& name, const engine::Sprite& icon, float edge) -> engine::Button& {
+    float y = edge > 0.5f ? -kPageTop - kScrollButtonSize * 0.75f : kScrollButtonSize;
+    auto& rt = ui::Node(page, name, {1, edge}, {-kScrollButtonSize * 0.75f, y}, {kScrollButtonSize, kScrollButtonSize});
+    auto& button = ui::MakeButton(rt, &looks::kRoundButton);
+    Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {kScrollIconSize, kScrollIconSize}), icon);
     return button;
   };
   Window_Graph* g = &graph;
-  scrollButton("ScrollUpButton", "UP", 1500).onClick.Add([g] { g->ScrollUp(); });
-  scrollButton("ScrollDownButton", "DOWN", 120).onClick.Add([g] { g->ScrollDown(); });
+  scrollButton("ScrollUpButton", looks::kChevronUp, 1).onClick.Add([g] { g->ScrollUp(); });
+  scrollButton("ScrollDownButton", looks::kChevronDown, 0).onClick.Add([g] { g->ScrollDown(); });
   notice.gameObject().SetSiblingIndex(static_cast<int>(page.children().size()) - 1);
 }
 
 PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
   auto& rt = ui::Node(selector, "PuzzleButton." + std::to_string(number), {0.5f, 1},
-                      {0, -kHeadingTop * 2 - kPuzzleButtonHeight / 2 - (number - 1) * kPuzzleButtonPitch},
+                      {0, -kPageTop - kPuzzleButtonHeight / 2 - (number - 1) * kPuzzleButtonPitch},
                       {kPuzzleButtonWidth, kPuzzleButtonHeight});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPuzzleCard);
   auto& animator = root.AddComponent<engine::Animator>();
-  auto& status = Picture(ui::Node(root, "Status", {0, 0.5f}, {100, 0}, {kStatusSize, kStatusSize}), looks::kPlay);
-  float textX = 200 + kPuzzleTextWidth / 2;
-  auto& name = ui::AddText(ui::Node(root, "Name", {0, 0.5f}, {textX, 30}, {kPuzzleTextWidth, 90}), "",
-                           looks::kBodyFont, looks::kPaper);
-  auto& answer = ui::AddText(ui::Node(root, "Answer", {0, 0.5f}, {textX, 30}, {kPuzzleTextWidth, 90}), "",
-                             looks::kBodyFont, looks::kGold);
+  auto& disc = ui::Node(root, "StatusDisc", {0, 0.5f}, {110, 0}, {kStatusSize, kStatusSize});
+  Picture(disc, looks::kStatusDisc);
+  auto& statusRt = ui::Node(disc.gameObject(), "Status", {0.5f, 0.5f}, {0, 0}, {kStatusIconSize, kStatusIconSize});
+  auto& status = Picture(statusRt, looks::kPlay);
+  float textX = 220 + kPuzzleTextWidth / 2;
+  auto& name = ui::AddText(ui::Node(root, "Name", {0, 0.5f}, {textX, 45}, {kPuzzleTextWidth, 80}), "",
+                           looks::kBodyFont, looks::kPaper, engine::TextAlign::Left);
+  auto& answer = ui::AddText(ui::Node(root, "Answer", {0, 0.5f}, {textX, 45}, {kPuzzleTextWidth, 80}), "",
+                             looks::kBodyFont, looks::kGold, engine::TextAlign::Left);
   name.bold = answer.bold = true;
   answer.upperCase = true;
   answer.gameObject().SetActive(false);
-  auto& track = ui::Node(root, "Bar", {0, 0.5f}, {textX, -55}, {kPuzzleTextWidth, kPuzzleBarHeight});
+  auto& state = ui::AddText(ui::Node(root, "State", {0, 0.5f}, {textX, -15}, {kPuzzleTextWidth, 56}), "",
+                            looks::kSmallFont, looks::kMuted, engine::TextAlign::Left);
+  auto& track = ui::Node(root, "Bar", {0, 0.5f}, {textX, -68}, {kPuzzleTextWidth, kPuzzleBarHeight});
   Picture(track, looks::kBarTrack);
   auto& fill = Picture(ui::Fill(track.gameObject(), "Fill"), looks::kProgressFill);
   fill.fillAmount = 0;
@@ -162,6 +213,10 @@ PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
     p._CheckSprite = &looks::kCheck;
     p._playSprite = &looks::kPlay;
     p._Animg = &animator;
+    p._state = &state;
+    p._card = root.GetComponent<engine::Image>();
+    p._cardSprite = &looks::kPuzzleCard;
+    p._cardDoneSprite = &looks::kPuzzleCardDone;
   });
   button.onClick.Add([puzzle] { puzzle->OnClick(); });
   return *puzzle;
@@ -169,9 +224,7 @@ PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
 
 PuzzleSelector& BuildLevelPage(GameObject& page) {
   GameObject& selector = ui::Fill(page, "LevelSelector").gameObject();
-  auto& headingRt = ui::Node(selector, "LevelHeading", {0.5f, 1}, {0, -kHeadingTop}, {900, kHeadingHeight});
-  auto& heading = ui::AddText(headingRt, "", looks::kHeadingFont, looks::kPaper);
-  heading.bold = true;
+  engine::Text& heading = Heading(selector, "LevelHeading", "");
   std::vector<PuzzleButton*> buttons;
   for (int n = 1; n <= kPuzzlesPerPage; ++n) buttons.push_back(&BuildPuzzleButton(selector, n));
   return selector.AddComponent<PuzzleSelector>([&](PuzzleSelector& s) {
@@ -181,7 +234,7 @@ PuzzleSelector& BuildLevelPage(GameObject& page) {
 }
 
 engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const std::string& label, int row) {
-  float y = -kHeadingTop * 2 - kHeadingHeight - row * kSettingsRowPitch;
+  float y = -kPageTop - kHeadingHeight - row * kSettingsRowPitch;
   ui::AddText(ui::Node(page, name + "Label", {0.5f, 1}, {-200, y}, {500, kSwitchHeight}), label, looks::kBodyFont,
               looks::kPaper, engine::TextAlign::Left);
   auto& rt = ui::Node(page, name, {0.5f, 1}, {250, y}, {kSwitchWidth, kSwitchHeight});
@@ -239,12 +292,18 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   std::vector<TabButton*> tabButtons;
   float tabWidth = engine::kCanvasWidth / 3;
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
-  const std::pair<const char*, const char*> kTabs[] = {{"Tab.Map", "MAP"}, {"Tab.Level", "LEVEL"}, {"Tab.Settings", "SETTINGS"}};
+  struct TabSpec { const char* name; const char* label; const engine::Sprite* icon; };
+  const TabSpec kTabs[] = {{"Tab.Map", "MAP", &looks::kTabMapIcon},
+                           {"Tab.Level", "LEVEL", &looks::kTabLevelIcon},
+                           {"Tab.Settings", "SETTINGS", &looks::kTabSettingsIcon}};
   for (int k = 0; k < 3; ++k) {
-    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].first, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
+    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
                         {tabWidth, menu::kTabBarHeight});
     auto& background = ui::AddImage(rt, &looks::kTab);
-    ui::Label(rt.gameObject(), "Label", kTabs[k].second, looks::kButtonFont, looks::kPaper).bold = true;
+    Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 32}, {kTabIconSize, kTabIconSize}), *kTabs[k].icon);
+    ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth - 40, 60}), kTabs[k].label,
+                looks::kSmallFont, looks::kPaper)
+        .bold = true;
     auto& tab = rt.gameObject().AddComponent<TabButton>([&](TabButton& t) {
       t.group = tabs;
       t.Background = &background;

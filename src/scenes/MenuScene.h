@@ -11,9 +11,11 @@ namespace engine { class Scene; }
 struct LevelData;
 
 namespace menu {
-// The saga map: node size, segment thickness, rise per node, random offset range (min, max).
-constexpr float kCircleSize = 120, kLineSize = 14, kYsize = 200;
-constexpr engine::Vector2 kMapRandom{0, 60};
+// The saga map: node size, road width, rise per node, random offset range (min, max). The rise
+// leaves room for the current node's pulse and Play button beside it; the offsets wind the road
+// without letting two nodes touch.
+constexpr float kCircleSize = 150, kLineSize = 44, kYsize = 330;
+constexpr engine::Vector2 kMapRandom{-90, 90};
 constexpr unsigned kMapSeed = 20;  // the path's offsets, the same on every visit
 constexpr float kTabBarHeight = 160;
 }  // namespace menu

@@ -8,7 +8,7 @@ using engine::Sprite;
 
 const Color kNight = Color::Hex(0x111A26);
 const Color kInk = Color::Hex(0x1B2838);
-const Color kMapGround = kMapGround;
+const Color kMapGround = Color::Hex(0x16212F);
 const Color kSlate = Color::Hex(0x2B3A4E);
 const Color kTrack = Color::Hex(0x3A4A5E);
 const Color kMuted = Color::Hex(0x5E6E80);
@@ -65,24 +65,5 @@ const Sprite kGiftFill{"gift-fill", kGold, Shape::RoundedRect, 0.5f};
 
 const Sprite kPrimaryButton{"primary", kAccent, Shape::RoundedRect, 0.3f};
 const Sprite kSecondaryButton{"secondary", kSlate, Shape::RoundedRect, 0.3f, kMuted};
-
-const Sprite kMenuBackground{"menu", kInk, Shape::Rect, 0};
-const Sprite kMapBackground{"map", kMapGround, Shape::Rect, 0};
-const Sprite kTabBar{"tab-bar", kNight, Shape::Rect, 0};
-const Sprite kTab{"tab", kNight, Shape::Rect, 0};
-const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};
-
-const Sprite kNodeLocked{"node-locked", kTrack, Shape::Circle, 0.5f, kMuted};
-const Sprite kNodeUnlocked{"node-unlocked", kAccent, Shape::Circle, 0.5f, kPaper};
-const Sprite kNodeSelected{"node-selected", kGold, Shape::Circle, 0.5f, kPaper};
-const Sprite kNodeCheck{"node-check", kPaper, Shape::Check, 0.2f};
-const Sprite kLine{"line", kTrack, Shape::Rect, 0};
-const Sprite kLinePassed{"line-passed", kAccent, Shape::Rect, 0};
-
-const Sprite kPuzzleCard{"puzzle-card", kSlate, Shape::RoundedRect, 0.2f, kMuted};
-const Sprite kProgressFill{"progress", kAccent, Shape::RoundedRect, 0.5f};
-const Sprite kCheck{"check", kAccent, Shape::Check, 0.2f};
-const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
-const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
 
 }  // namespace looks

@@ -1,5 +1,5 @@
-// The looks of the in-game screen and the menu: colours, the sprites drawn from them, and the
-// text sizes, each named once. Plain constants with static lifetime; images and labels point at
+// The looks of the in-game screen and the palette the menu shares (`scenes/MenuLooks.h`):
+// colours, the sprites drawn from them, and the text sizes, each named once. Plain constants with static lifetime; images and labels point at
 // them for the program's life. Only the scene builders use them.
 #pragma once
 #include "engine/FrameLooks.h"
@@ -46,10 +46,5 @@ extern const engine::Sprite kPrimaryButton, kSecondaryButton;
 // What the frame builder draws for states the scenes only name: highlight rings, switches, dimmed
 // controls, outlines, the letterbox bars.
 extern const engine::FrameLooks kFrameLooks;
-
-// Menu.
-extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTabSelected;
-extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected, kNodeCheck, kLine, kLinePassed;
-extern const engine::Sprite kPuzzleCard, kProgressFill, kCheck, kPlay, kSwitch;
 
 }  // namespace looks

@@ -33,6 +33,12 @@ void PuzzleButton::SetUp(int puzzle) {
   _correctDisplay->text = _display->text;
   _correctDisplay->gameObject().SetActive(finished);
   _display->gameObject().SetActive(!finished);
+  if (_state) {
+    // Begun is never shown as 0 %.
+    int percent = std::max(1, static_cast<int>(std::floor(_bar->fillAmount * 100)));
+    _state->text = finished ? "Solved" : _bar->fillAmount > 0 ? std::to_string(percent) + "% solved" : "Not started";
+  }
+  if (_card && _cardSprite && _cardDoneSprite) _card->sprite = finished ? _cardDoneSprite : _cardSprite;
   // A page rebuilt for another level keeps no highlight of the one before.
   if (_puzzleIndex == GameManager::Instance()->PuzzleIndex()) Sellect();
   else _Animg->SetBool("Sellected", false);

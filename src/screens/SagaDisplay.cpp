@@ -1,9 +1,11 @@
 #include "screens/SagaDisplay.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/SavingManager.h"
 #include "engine/Renderers.h"
+#include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "screens/MenuDisplay.h"
 
@@ -18,19 +20,49 @@ void SagaDisplay::SetUp(int level) {
 void SagaDisplay::Unlock() {
   back->sprite = unlocked;
   selectedCheck->SetActive(false);
+  ShowBadges(true, false);
   _locked = false;
 }
 
 void SagaDisplay::Select() {
   back->sprite = selected;
   selectedCheck->SetActive(true);
+  ShowBadges(false, false);
   _locked = false;
+  if (!_pulsing) Pulse(kPulseHalves);
+  _pulsing = true;
+  FaceTheMiddle();
+}
+
+void SagaDisplay::FaceTheMiddle() {
+  auto* shown = selectedCheck->GetComponent<engine::RectTransform>();
+  auto* own = gameObject().GetComponent<engine::RectTransform>();
+  engine::GameObject* parent = gameObject().parent();
+  auto* area = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+  if (!shown || !own || !area) return;
+  bool rightOfMiddle = own->anchoredPosition.x >= area->rectSize().x / 2;
+  shown->anchoredPosition.x = (rightOfMiddle ? -1 : 1) * std::fabs(shown->anchoredPosition.x);
 }
 
 void SagaDisplay::Lock() {
   back->sprite = locked;
   selectedCheck->SetActive(false);
+  ShowBadges(false, true);
   _locked = true;
+}
+
+void SagaDisplay::ShowBadges(bool done, bool locked) {
+  textDisplay->color = locked ? lockedNumberColor : numberColor;
+  if (doneBadge) doneBadge->SetActive(done);
+  if (lockBadge) lockBadge->SetActive(locked);
+}
+
+void SagaDisplay::Pulse(int halves) {
+  if (halves <= 0) return;
+  float s = kSelectedScale * (halves % 2 == 0 ? kPulseGrowth : 1);
+  engine::tween::Scale(back->gameObject(), {s, s, 1}, kPulseTime)
+      .SetEase(engine::Ease::InOutSine)
+      .OnComplete([this, halves] { Pulse(halves - 1); });
 }
 
 void SagaDisplay::OnClick() {

@@ -69,6 +69,8 @@ void Window_Graph::UpdateLevelProgression() {
   }
   int current = std::clamp(level, 0, static_cast<int>(levels.size()) - 1);
   levels[current]->Select();
+  // Over its neighbours, so that nothing covers its Play.
+  levels[current]->gameObject().SetAsLastSibling();
   engine::tween::VerticalNormalizedPosition(*rec, static_cast<float>(current) / kNodeCount, kJumpTime)
       .SetEase(engine::Ease::InOutElastic);
 }

@@ -8,9 +8,11 @@
 #include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "scenes/GameScreen.h"
+#include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
 #include "screens/ScreenTest.h"
+#include "screens/SagaDisplay.h"
 #include "screens/UiManager.h"
 #include "screens/Window_Graph.h"
 
@@ -68,10 +70,10 @@ class MenuSceneTest : public ScreenTest {
   std::string Button(int n) { return "PuzzleButton." + std::to_string(n); }
   // What the button's shown label says.
   std::string Label(int n) { return Shown(Button(n) + "/Name") ? Text(Button(n) + "/Name") : Text(Button(n) + "/Answer"); }
-  const Sprite* Status(int n) { return Get<Image>(Button(n) + "/Status").sprite; }
+  const Sprite* Status(int n) { return Get<Image>(Button(n) + "/StatusDisc/Status").sprite; }
   bool Highlighted(int n) { return Get<Animator>(Button(n)).GetBool("Sellected"); }
   void ExpectPage(const std::string& heading, int firstPuzzle, bool finished) {
-    EXPECT_EQ(Text("LevelHeading"), heading);
+    EXPECT_EQ(Text("LevelHeading/Title"), heading);
     for (int n = 1; n <= 5; ++n) {
       int number = firstPuzzle + n - 1;
       EXPECT_EQ(Label(n), finished ? "word" + std::to_string(number) : "Puzzle " + std::to_string(number));
@@ -80,17 +82,17 @@ class MenuSceneTest : public ScreenTest {
   }
 };
 
-TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
+TEST_F(MenuSceneTest, StaysOnTheMapAndFillsTheReachedLevelBehindItAfterHalfASecond) {
   Open();
-  EXPECT_TRUE(Shown("Page.Map"));
-  EXPECT_FALSE(Shown("Page.Level"));
   RunUntil(started + 0.5 - 1.0 / 60);
-  EXPECT_FALSE(Shown("Page.Level"));
+  EXPECT_FALSE(Shown("Node.1/Play"));
   RunUntil(started + 0.5);
-  // Shown by itself, its tab selected: nothing to tap.
-  EXPECT_TRUE(Shown("Page.Level"));
-  EXPECT_EQ(Get<Image>("Tab.Level").sprite, &looks::kTabSelected);
-  EXPECT_FALSE(Shown("Page.Map"));
+  // The map stays in front with the current node's Play; the level page waits behind its tab.
+  EXPECT_TRUE(Shown("Page.Map"));
+  EXPECT_TRUE(Shown("Node.1/Play"));
+  EXPECT_FALSE(Shown("Page.Level"));
+  EXPECT_EQ(Get<Image>("Tab.Map").sprite, &looks::kTabSelected);
+  Tap("Tab.Level");
   ExpectPage("Level 1", 1, false);
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(Fill(Button(n) + "/Bar/Fill"), 0.0f) << n;
@@ -98,11 +100,82 @@ TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
   }
 }
 
+TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
+  SaveSolved(15);
+  StoredPreferences::SetInt(pref::PuzzleIndex, 17);
+  Open();
+  Settle();
+  // Only the current node has a Play, and it stands inside the view, clear of the other nodes.
+  for (int n = 1; n <= 20; ++n) EXPECT_EQ(Shown("Node." + std::to_string(n) + "/Play"), n == 4) << n;
+  Rect view = Get<RectTransform>("SagaScroll").worldRect();
+  Rect play = Get<RectTransform>("Node.4/Play").worldRect();
+  EXPECT_TRUE(view.Contains({play.x, play.y}) && view.Contains({play.x + play.width, play.y + play.height}));
+  // It grows and breathes, then rests large (an idle menu lets the machine sleep); the nodes
+  // around it keep their size.
+  float low = 10, high = 0;
+  for (int k = 0; k < 20; ++k) {
+    RunUntil(now() + 0.1);
+    float scale = Object("Node.4/Disc").localScale.x;
+    if (k >= 5) low = std::min(low, scale);  // grown in
+    high = std::max(high, scale);
+    EXPECT_FLOAT_EQ(Object("Node.3/Disc").localScale.x, 1);
+  }
+  EXPECT_GT(low, 1.2f);
+  EXPECT_GT(high - low, 0.05f);
+  RunUntil(started + 4);
+  EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
+  EXPECT_FALSE(engine().scene()->HasPendingWork());
+  Tap("Node.4/Play");
+  driver->Frames(1);
+  ASSERT_EQ(engine().scene()->index(), 2);
+  EXPECT_EQ(Text("Title"), "PUZZLE 18");
+}
+
+TEST_F(MenuSceneTest, TheMapScrollsWithTheWheelOverItAndWithADrag) {
+  Open();
+  Settle();
+  auto& scroll = Get<ScrollRect>("SagaScroll");
+  RunUntil(now() + 0.2);
+  ASSERT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
+  Rect view = Get<RectTransform>("SagaScroll").worldRect();
+  Vector2 middle = view.center();
+  engine().input().QueuePointerMove(middle);
+  engine().input().QueueWheel(3);
+  driver->Frames(1);
+  float afterWheel = scroll.verticalNormalizedPosition();
+  EXPECT_GT(afterWheel, 0);
+  engine().input().QueueWheel(-1);
+  driver->Frames(1);
+  EXPECT_LT(scroll.verticalNormalizedPosition(), afterWheel);
+  // The wheel stops a glide the buttons started: the player's hand wins.
+  Tap("ScrollUpButton");
+  RunUntil(now() + 0.1);
+  engine().input().QueuePointerMove(middle);
+  engine().input().QueueWheel(-1);
+  driver->Frames(1);
+  float stopped = scroll.verticalNormalizedPosition();
+  RunUntil(now() + 0.6);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), stopped);
+  // Over the tab bar the wheel does nothing.
+  float before = scroll.verticalNormalizedPosition();
+  engine().input().QueuePointerMove({540, 40});
+  engine().input().QueueWheel(3);
+  driver->Frames(1);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), before);
+  // A finger pulling the map down brings the lower levels back; pushing it up shows those above.
+  driver->Drag(middle, middle + Vector2{0, 500}, 0.3);
+  EXPECT_LT(scroll.verticalNormalizedPosition(), before);
+  float dragged = scroll.verticalNormalizedPosition();
+  driver->Drag(middle + Vector2{0, 300}, middle - Vector2{0, 300}, 0.3);
+  EXPECT_GT(scroll.verticalNormalizedPosition(), dragged);
+}
+
 TEST_F(MenuSceneTest, FiveSolvedPuzzlesOpenLevelTwo) {
   SaveSolved(5);
   StoredPreferences::SetInt(pref::PuzzleIndex, 7);
   Open();
   Settle();
+  Tap("Tab.Level");
   ExpectPage("Level 2", 6, false);
   EXPECT_TRUE(Highlighted(3));
   EXPECT_FALSE(Highlighted(1));
@@ -136,10 +209,16 @@ TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   Settle();
   Tap("Tab.Map");
   auto& graph = Get<Window_Graph>("SagaScroll");
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(Get<Image>("Node." + std::to_string(n)).sprite, &looks::kNodeUnlocked) << n;
-  EXPECT_EQ(Get<Image>("Node.4").sprite, &looks::kNodeSelected);
-  EXPECT_TRUE(Shown("Node.4/Check"));
-  EXPECT_EQ(Get<Image>("Node.5").sprite, &looks::kNodeLocked);
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_EQ(Get<Image>("Node." + std::to_string(n) + "/Disc").sprite, &looks::kNodeUnlocked) << n;
+  EXPECT_EQ(Get<Image>("Node.4/Disc").sprite, &looks::kNodeSelected);
+  EXPECT_TRUE(Shown("Node.4/Play"));
+  EXPECT_EQ(Get<Image>("Node.5/Disc").sprite, &looks::kNodeLocked);
+  // Passed nodes wear the done badge, locked ones the lock; the current one neither.
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(Shown("Node." + std::to_string(n) + "/Done"), n <= 3) << n;
+    EXPECT_EQ(Shown("Node." + std::to_string(n) + "/Lock"), n >= 5) << n;
+  }
   for (int k = 0; k < 4; ++k) EXPECT_EQ(graph.lines[k]->GetChild(0)->activeSelf(), k < 2) << k;
   EXPECT_FLOAT_EQ(Get<ScrollRect>("SagaScroll").verticalNormalizedPosition(), 0.15f);
 

@@ -37,6 +37,13 @@ bool EventTranslator::Feed(const SDL_Event& e) {
       last_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       input_.QueuePointerMove(last_);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return false;
+      float notches = static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      input_.QueueWheel(notches);
+      return true;
+    }
     case SDL_FINGERDOWN:
       if (fingerHeld_ || mouseHeld_) return false;  // one pointer: later fingers are ignored
       fingerHeld_ = true;

@@ -1,8 +1,9 @@
 // Turns SDL events into the engine's queued input: the left mouse button and the first finger on
 // a touch screen both become the engine's one pointer (window coordinates converted to canvas
-// units through the letterbox, y up); the mouse events SDL makes up from touches are dropped so a
-// tap never arrives twice; physical keys become KeyPresses (a-z as letters, held repeats dropped)
-// and typed text goes to QueueText. It holds a reference to the engine's Input, which must outlive
+// units through the letterbox, y up); wheel notches go to QueueWheel (natural scrolling undone,
+// so a notch away from the player always means up); the mouse events SDL makes up from touches
+// are dropped so a tap never arrives twice; physical keys become KeyPresses (a-z as letters, held
+// repeats dropped) and typed text goes to QueueText. It holds a reference to the engine's Input, which must outlive
 // it. The window loop feeds it every event, on the main thread.
 #pragma once
 #include <SDL.h>

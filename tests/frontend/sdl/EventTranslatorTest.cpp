@@ -180,3 +180,23 @@ TEST_F(EventTranslatorTest, KeysBecomeKeyPressesAndTypedTextGoesAlong) {
 }
 
 }  // namespace
+
+TEST_F(EventTranslatorTest, WheelNotchesAddUpPerFrameAndNaturalScrollingIsUndone) {
+  auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    e.wheel.which = which;
+    return e;
+  };
+  EXPECT_TRUE(events().Feed(wheel(1, SDL_MOUSEWHEEL_NORMAL)));
+  EXPECT_TRUE(events().Feed(wheel(2, SDL_MOUSEWHEEL_NORMAL)));
+  EXPECT_TRUE(events().Feed(wheel(1, SDL_MOUSEWHEEL_FLIPPED)));
+  EXPECT_FALSE(events().Feed(wheel(0, SDL_MOUSEWHEEL_NORMAL)));  // a sideways-only scroll
+  EXPECT_FALSE(events().Feed(wheel(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)));
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().wheelDelta(), 2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().wheelDelta(), 0);
+}

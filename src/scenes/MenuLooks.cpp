@@ -1,0 +1,45 @@
+#include "scenes/MenuLooks.h"
+
+#include "scenes/ScreenLooks.h"
+
+namespace looks {
+
+using engine::Color;
+using engine::Shape;
+using engine::Sprite;
+
+const Sprite kMenuBackground{"menu", kInk, Shape::Rect, 0};
+const Sprite kMapBackground{"map", kMapGround, Shape::Rect, 0};
+const Sprite kTabBar{"tab-bar", kNight, Shape::Rect, 0};
+const Sprite kTab{"tab", kNight, Shape::Rect, 0};
+const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};
+const Sprite kTabMapIcon{"tab-map", kPaper, Shape::Star, 0.2f};
+const Sprite kTabLevelIcon{"tab-level", kPaper, Shape::Play, 0.2f};
+const Sprite kTabSettingsIcon{"tab-settings", kPaper, Shape::Gear, 0.2f};
+
+// A wide road with a kerb; the stretch already travelled is the done colour.
+const Sprite kLine{"road", kSlate, Shape::RoundedRect, 0.5f, kTrack};
+const Sprite kLinePassed{"road-passed", kGreen, Shape::RoundedRect, 0.5f, kPaper};
+
+const Sprite kNodeLocked{"node-locked", kSlate, Shape::Circle, 0.5f, kTrack};
+const Sprite kNodeUnlocked{"node-done", kGreen, Shape::Circle, 0.5f, kPaper};
+const Sprite kNodeSelected{"node-current", kGold, Shape::Circle, 0.5f, kPaper};
+const Sprite kDoneBadge{"done-badge", kPaper, Shape::Circle, 0.5f, kGreen};
+const Sprite kNodeCheck{"node-check", kGreen, Shape::Check, 0.2f};
+const Sprite kLockBadge{"lock-badge", kNight, Shape::Circle, 0.5f, kTrack};
+const Sprite kNodeLock{"node-lock", kMuted, Shape::Lock, 0.2f};
+
+const Sprite kPlayIcon{"play-icon", kPaper, Shape::Play, 0.2f};
+const Sprite kChevronUp{"chevron-up", kPaper, Shape::ChevronUp, 0.2f};
+const Sprite kChevronDown{"chevron-down", kPaper, Shape::ChevronDown, 0.2f};
+const Sprite kRoundButton{"round-button", kSlate, Shape::Circle, 0.5f, kMuted};
+
+const Sprite kPuzzleCard{"puzzle-card", kSlate, Shape::RoundedRect, 0.2f, kMuted};
+const Sprite kPuzzleCardDone{"puzzle-card-done", kSlate, Shape::RoundedRect, 0.2f, kGreen};
+const Sprite kProgressFill{"progress", kGold, Shape::RoundedRect, 0.5f};
+const Sprite kStatusDisc{"status-disc", kNight, Shape::Circle, 0.5f};
+const Sprite kCheck{"check", kGreen, Shape::Check, 0.2f};
+const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
+const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
+
+}  // namespace looks

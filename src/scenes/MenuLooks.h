@@ -1,0 +1,20 @@
+// The looks of the menu and its saga map, drawn from the shared palette of `scenes/ScreenLooks.h`:
+// plain sprite constants with static lifetime that images point at for the program's life. Only
+// the menu scene's builder and the tests that check its looks use them.
+#pragma once
+#include "engine/Sprite.h"
+
+namespace looks {
+
+extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTabSelected;
+extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabSettingsIcon;
+// The map: the road and its passed stretch, the three node looks, and the badges on them.
+extern const engine::Sprite kLine, kLinePassed;
+extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected;
+extern const engine::Sprite kNodeCheck, kDoneBadge, kLockBadge, kNodeLock;
+extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
+// The level page.
+extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
+extern const engine::Sprite kSwitch;
+
+}  // namespace looks
