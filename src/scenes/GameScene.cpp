@@ -185,6 +185,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.viewBottom = layout::kPowerUpTop / engine::kCanvasHeight;
     c.viewTop = layout::kStripBottom / engine::kCanvasHeight;
     c.rowMargin = tuning::kRowMargin;
+    c.smallestSize = tuning::kSmallestView;
+    c.largestSize = tuning::kLargestView;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
     s.con = parts.cameraController;
