@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "feedback/AuidoManager.h"
 #include "input/InputManager.h"
 
 void WordManager::OnWordSpawned(WordScript* row) {
@@ -112,9 +113,11 @@ engine::Sequence WordManager::UnLockRandomLettersSequnce(std::string letters, en
 }
 
 engine::Sequence WordManager::OnShowVertical() {
+  int row = 0;
   for (auto* w : _words) {
     InputManager::Instance()->SelectWord(w);
     w->ShowVertical();
+    AuidoManager::Instance()->OnRevealRow(row++);
     co_await engine::Wait{0.2f};
   }
   GameManager::Instance()->OnLevelCleared();

@@ -9,6 +9,12 @@ const Color kBackground = Color::Hex(0x1E2A47);
 
 const Sprite kTile{"tile", Color::Hex(0xF7F4EC), Shape::RoundedRect, 0.18f, Color::Hex(0xC9C2B2)};
 const Sprite kTileSpecial{"tile.special", Color::Hex(0xF6C85F), Shape::RoundedRect, 0.18f, Color::Hex(0xC99A2E)};
+const Sprite kTileSpecialRow{"tile.special.row", Color::Hex(0xF9D98C), Shape::RoundedRect, 0.18f, Color::Hex(0x4C8DF6)};
+const Sprite kTileLocked{"tile.locked", Color::Hex(0xD6ECE6), Shape::RoundedRect, 0.18f, Color::Hex(0x2A9D8F)};
+const Sprite kTileSpecialLocked{"tile.special.locked", Color::Hex(0xF6C85F), Shape::RoundedRect, 0.18f,
+                                Color::Hex(0x2A9D8F)};
+const Sprite kLockMark{"tile.lock-mark", Color::Hex(0x1F7A70), Shape::RoundedRect, 0.5f};
+const Color kLockedLetter = Color::Hex(0x1F6F66);
 const Sprite kTileRowSelected{"tile.row", Color::Hex(0xBFE0FF), Shape::RoundedRect, 0.18f, Color::Hex(0x6FA8E8)};
 const Sprite kTileCursor{"tile.cursor", Color::Hex(0x4C8DF6), Shape::RoundedRect, 0.18f, Color::Hex(0xFFFFFF)};
 const Sprite kTileSpecialCursor{"tile.special.cursor", Color::Hex(0xF29E38), Shape::RoundedRect, 0.18f, Color::Hex(0xFFFFFF)};

@@ -13,6 +13,10 @@ extern const engine::Sprite kTileSpecial;       // resting, vertical-word column
 extern const engine::Sprite kTileRowSelected;   // every tile of the selected row
 extern const engine::Sprite kTileCursor;        // the tile that takes the next letter
 extern const engine::Sprite kTileSpecialCursor; // the cursor on the vertical-word tile
+extern const engine::Sprite kTileSpecialRow;    // the vertical-word tile of the selected row
+// Letters the game locked in: a tinted tile, a teal letter and a bar under it.
+extern const engine::Sprite kTileLocked, kTileSpecialLocked, kLockMark;
+extern const engine::Color kLockedLetter;
 extern const engine::Sprite kTileWrong;
 extern const engine::Sprite kTileCorrect;
 extern const engine::Sprite kJumpGlow;
