@@ -34,7 +34,8 @@ struct Vector3 {
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   bool operator==(const Color&) const = default;
-  static Color Hex(unsigned rgb, float alpha = 1) {
+  // constexpr, so colours named from it are ready before any other file's statics read them.
+  static constexpr Color Hex(unsigned rgb, float alpha = 1) {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
   }
 };

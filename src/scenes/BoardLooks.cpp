@@ -28,4 +28,19 @@ const Sprite kKey{"key", Color::Hex(0xE8EDF6), Shape::RoundedRect, 0.16f, Color:
 const Sprite kBackspaceKey{"key.backspace", Color::Hex(0xAFC0DD), Shape::RoundedRect, 0.16f, Color::Hex(0x7D8DAA)};
 const Sprite kClueStrip{"clue.strip", Color::Hex(0x2C3B63), Shape::RoundedRect, 0.25f};
 
+const Sprite kFlyingCoin{"coin.flying", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
+const Sprite kGiftStep{"gift.step", Color::Hex(0x111A26), Shape::Rect, 0};
+const Sprite kOutlineButton{"button.outline", Color::Hex(0x111A26, 0), Shape::RoundedRect, 0.3f, kMuted};
+const Sprite kHomeChoice{"button.home", Color::Hex(0x2B3A4E), Shape::RoundedRect, 0.3f, kAccent};
+
+const Sprite* PowerUpIcon(Shape shape) {
+  static const Sprite icons[] = {{"power-up.reveal-letter", kPaper, Shape::RevealLetter, 0},
+                                 {"power-up.reveal-letters", kPaper, Shape::RevealLetters, 0},
+                                 {"power-up.show-keys", kPaper, Shape::ShowKeys, 0},
+                                 {"power-up.reveal-word", kPaper, Shape::RevealWord, 0}};
+  for (const Sprite& icon : icons)
+    if (icon.shape == shape) return &icon;
+  return nullptr;
+}
+
 }  // namespace looks

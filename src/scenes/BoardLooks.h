@@ -1,5 +1,5 @@
-// The board's looks: tile sprites for every state, the jumping letter, the burst and the keyboard,
-// named once; the shared colours (kInk, kPaper) are the screens' palette.
+// The board's looks: tile sprites for every state, the jumping letter, the burst, the keyboard,
+// the power-up pictures and the in-game feedback, named once; the shared colours (kInk, kPaper) are the screens' palette.
 #pragma once
 #include "engine/Sprite.h"
 #include "scenes/ScreenLooks.h"
@@ -26,5 +26,13 @@ extern const engine::Sprite kKeyboardPanel;
 extern const engine::Sprite kKey;
 extern const engine::Sprite kBackspaceKey;
 extern const engine::Sprite kClueStrip;
+
+// In-game feedback and the cleared screen.
+extern const engine::Sprite kFlyingCoin;
+extern const engine::Sprite kGiftStep;         // the marks between the gift bar's fifths
+extern const engine::Sprite kOutlineButton;    // a secondary choice: outlined, no fill
+extern const engine::Sprite kHomeChoice;       // the second primary choice
+// The picture of a power-up button for the table's icon shape.
+const engine::Sprite* PowerUpIcon(engine::Shape shape);
 
 }  // namespace looks

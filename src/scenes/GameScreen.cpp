@@ -9,6 +9,7 @@
 #include "core/PowerUps.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
+#include "scenes/BoardLooks.h"
 #include "scenes/Layout.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
@@ -28,13 +29,16 @@ constexpr int kStripEntries = 5;
 constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
 constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
                 kBadgeSize = 60, kLockIconSize = 60, kHintCloseSize = 90;
-constexpr float kWordTileSize = 100, kWordTileGap = 10;
-constexpr float kWideButtonWidth = 640, kWideButtonHeight = 150, kButtonWidth = 310, kButtonHeight = 130,
-                kButtonGap = 40;
+constexpr float kWordTileSize = 120, kWordTileGap = 10;
+// Two primary choices side by side, the others smaller and outlined below them.
+constexpr float kNextWidth = 560, kHomeWidth = 380, kPrimaryHeight = 150, kPrimaryGap = 30, kButtonWidth = 340,
+                kButtonHeight = 110, kButtonGap = 60;
+constexpr float kLabelInsetX = 28, kLabelInsetY = 12;
 // The cleared screen, top to bottom: centre heights on the canvas.
-constexpr float kResultY = 1640, kWordY = 1440, kGiftY = 1210, kGiftBarY = 1020, kEarnedY = 860, kNextY = 620,
-                kChoicesY = 400;
-constexpr float kGiftSize = 220;
+constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
+                kChoicesY = 420;
+constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
+constexpr float kFlyingCoinSize = 60;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -43,11 +47,21 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
 }
 
 engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
-                           const engine::Sprite& sprite, const std::string& text) {
+                           const engine::Sprite& sprite, const std::string& text, float font = looks::kButtonFont) {
   auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
   auto& button = ui::MakeButton(rt, &sprite);
-  ui::Label(rt.gameObject(), "Label", text, looks::kButtonFont, looks::kPaper).bold = true;
+  auto& label = ui::Label(rt.gameObject(), "Label", text, font, looks::kPaper);
+  label.bold = true;
+  // Kept clear of the border, however the label shrinks to fit.
+  label.gameObject().GetComponent<RectTransform>()->Stretch(kLabelInsetX, kLabelInsetY, kLabelInsetX, kLabelInsetY);
   return button;
+}
+
+// A coin flying to the counter, placed on the canvas by the in-game screen.
+RectTransform& FlyingCoin(engine::Scene&, GameObject* canvas) {
+  auto& rt = ui::Node(*canvas, "FlyingCoin", {0, 0}, {0, 0}, {kFlyingCoinSize, kFlyingCoinSize});
+  Picture(rt, looks::kFlyingCoin);
+  return rt;
 }
 
 // One letter of the vertical word on the cleared screen; the panel's layout places it.
@@ -64,6 +78,7 @@ struct TopBar {
   engine::Button* home;
   engine::Text* title;
   engine::Text* coins;
+  RectTransform* coinIcon;
 };
 
 TopBar BuildTopBar(GameObject& canvas) {
@@ -78,7 +93,8 @@ TopBar BuildTopBar(GameObject& canvas) {
   out.title = &ui::AddText(ui::Node(b, "Title", {0.5f, 0.5f}, {0, 0}, {600, height}), "", looks::kTitleFont,
                            looks::kPaper);
   out.title->bold = true;
-  Picture(ui::Node(b, "CoinIcon", {1, 0.5f}, {-230, 0}, {kCoinIconSize, kCoinIconSize}), looks::kCoinIcon);
+  out.coinIcon = &ui::Node(b, "CoinIcon", {1, 0.5f}, {-230, 0}, {kCoinIconSize, kCoinIconSize});
+  Picture(*out.coinIcon, looks::kCoinIcon);
   out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-110, 0}, {160, height}), "", looks::kTitleFont,
                            looks::kGold);
   out.coins->bold = true;
@@ -125,8 +141,7 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
-  auto& icon = Picture(iconRt, looks::kPowerUpIcon);
-  ui::Label(iconRt.gameObject(), "Glyph", entry.glyph, looks::kButtonFont, looks::kInk).bold = true;
+  auto& icon = Picture(iconRt, *looks::PowerUpIcon(entry.icon));
   auto& badge = ui::Node(root, "PriceBadge", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4}, {kBadgeSize, kBadgeSize});
   Picture(badge, looks::kPriceBadge);
   auto& price = ui::Label(badge.gameObject(), "Price", "", looks::kSmallFont, looks::kInk);
@@ -135,7 +150,9 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   auto& lockRt = ui::Fill(root, "Lock");
   auto& lock = ui::AddImage(lockRt, &looks::kLockOverlay);
   auto& lockedPress = lockRt.gameObject().AddComponent<engine::Button>();
-  Picture(ui::Node(lockRt.gameObject(), "LockIcon", {0.5f, 0.5f}, {0, 0}, {kLockIconSize, kLockIconSize}),
+  // In the price badge's corner, so that the icon shows under the lock.
+  Picture(ui::Node(lockRt.gameObject(), "LockIcon", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4},
+                   {kLockIconSize, kLockIconSize}),
           looks::kLockIcon);
   auto& display = root.AddComponent<PoweUpDisplay>([&](PoweUpDisplay& d) {
     d._priceDisplay = &price;
@@ -210,26 +227,39 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
       .bold = true;
   gift.gameObject().SetActive(false);
 
-  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, 720, 64);
+  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, kGiftBarWidth, kGiftBarHeight);
   Picture(barTrack, looks::kBarTrack);
   auto& giftFill = Picture(ui::Fill(barTrack.gameObject(), "GiftFill"), looks::kGiftFill);
   giftFill.fillAmount = 0;
+  // Each puzzle fills a fifth: marks between the fifths let the steps be counted.
+  const int steps = static_cast<int>(1 / UiManager::kGiftShare + 0.5f);
+  for (int k = 1; k < steps; ++k)
+    Picture(ui::Node(barTrack.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
+                     {kGiftBarWidth * k / steps, 0}, {kGiftStepWidth, kGiftBarHeight}),
+            looks::kGiftStep);
   auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 180, 90), "", looks::kBodyFont, looks::kPaper);
 
-  ui::AddText(at("CoinsEarnedCaption", mid - 140, kEarnedY, 300, 90), "COINS", looks::kBodyFont, looks::kPaper);
-  Picture(at("CoinsEarnedIcon", mid + 60, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  auto& earned = ui::AddText(at("CoinsEarned", mid + 180, kEarnedY, 160, 100), "", looks::kTitleFont, looks::kGold);
+  // "+4 (coin) coins this puzzle", centred as one line.
+  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 330, kEarnedY, 60, 100), "+", looks::kTitleFont, looks::kGold,
+                           engine::TextAlign::Right);
+  plus.bold = true;
+  auto& earned = ui::AddText(at("CoinsEarned", mid - 300, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
+                             engine::TextAlign::Left);
   earned.bold = true;
+  Picture(at("CoinsEarnedIcon", mid - 150, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(at("CoinsEarnedCaption", mid + 110, kEarnedY, 420, 90), "coins this puzzle", looks::kBodyFont,
+              looks::kPaper, engine::TextAlign::Left);
 
-  auto& next = TextButton(over, "NextButton", {mid, kNextY}, {kWideButtonWidth, kWideButtonHeight},
-                          looks::kPrimaryButton, "NEXT PUZZLE");
-  const float pitch = kButtonWidth + kButtonGap;
+  const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
+  auto& home = TextButton(over, "GameOverHomeButton", {left + kHomeWidth / 2, kNextY}, {kHomeWidth, kPrimaryHeight},
+                          looks::kHomeChoice, "HOME");
+  auto& next = TextButton(over, "NextButton", {left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY},
+                          {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "NEXT PUZZLE");
+  const float pitch = (kButtonWidth + kButtonGap) / 2;
   auto& restart = TextButton(over, "RestartButton", {mid - pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                             looks::kSecondaryButton, "REPLAY");
-  auto& home = TextButton(over, "GameOverHomeButton", {mid, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "HOME");
+                             looks::kOutlineButton, "REPLAY", looks::kSmallFont);
   auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "CONTINUE");
+                          looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
   over.SetActive(false);
   screen.next = &next;
   screen.restart = &restart;
@@ -251,6 +281,8 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._progresPercent = &percent;
     u._coinDisplay = top.coins;
     u._currentCoinDisplay = &earned;
+    u._flyingCoin = FlyingCoin;
+    u._coinTarget = top.coinIcon;
     for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;

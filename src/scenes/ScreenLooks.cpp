@@ -53,7 +53,7 @@ const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
 const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
 const Sprite kToast{"toast", kNight, Shape::RoundedRect, 0.25f, kCoral};
 
-const Sprite kBackdrop{"game-over", Color::Hex(0x111A26, 0.97f), Shape::Rect, 0};
+const Sprite kBackdrop{"game-over", Color::Hex(0x111A26), Shape::Rect, 0};  // opaque: the board stays hidden
 const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};
 const Sprite kChest{"chest", kGold, Shape::Chest, 0.2f};
 const Sprite kGift{"gift", kGold, Shape::Gift, 0.2f};

@@ -70,6 +70,20 @@ TEST_F(RowTest, LockedLettersAreMarkedAndTheColumnShowsInTheSelectedRow) {
   EXPECT_EQ(Tile(0, 0)->shownSprite(), &looks::kTileSpecial);
 }
 
+TEST_F(RowTest, AWrongRowShakesAndComesBackToItsPlace) {
+  Open();
+  const float x = Row(0)->gameObject().localPosition.x;
+  driver->Type("hxuxx");
+  float farthest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    driver->Frames(1);
+    farthest = std::max(farthest, std::fabs(Row(0)->gameObject().localPosition.x - x));
+  }
+  EXPECT_GT(farthest, 0.05f);
+  driver->Wait(0.5);
+  EXPECT_FLOAT_EQ(Row(0)->gameObject().localPosition.x, x);
+}
+
 TEST_F(RowTest, WrongSequenceTimeline) {
   Open();
   driver->Type("hxux");
