@@ -1,5 +1,5 @@
 // The looks the frame builder applies to what a scene only describes: highlight rings where an
-// Animator has "Sellected" set, switches, disabled controls, sprite outlines, the
+// Animator has "Sellected" set, switches, disabled and pressed controls, sprite outlines, the
 // letterbox bars and the ground of a scene with no camera. A plain value; the game's are named
 // once in the scenes' looks (ScreenLooks) and handed to Engine::SetFrameLooks. Until a program
 // sets them these are all zero: states draw plain and rings and dimmed controls not at all.
@@ -24,6 +24,9 @@ struct FrameLooks {
   float dimMix = 0, dimAlpha = 0;  // ...by this share, and keep this share of their alpha
 
   float outlineShare = 0;  // a sprite's outline width, share of its shorter side (at least a pixel)
+
+  // A button held down draws its picture darker by this factor and shrunk to this share of its size.
+  float pressedShade = 1, pressedScale = 1;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ constexpr float kLabelInsetX = 28, kLabelInsetY = 12;
 constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
                 kChoicesY = 420;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
-constexpr float kFlyingCoinSize = 60;
+constexpr float kFlyingCoinSize = 76;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -240,14 +240,14 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 180, 90), "", looks::kBodyFont, looks::kPaper);
 
   // "+4 (coin) coins this puzzle", centred as one line.
-  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 330, kEarnedY, 60, 100), "+", looks::kTitleFont, looks::kGold,
+  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 310, kEarnedY, 60, 100), "+", looks::kTitleFont, looks::kGold,
                            engine::TextAlign::Right);
   plus.bold = true;
-  auto& earned = ui::AddText(at("CoinsEarned", mid - 300, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
+  auto& earned = ui::AddText(at("CoinsEarned", mid - 230, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
                              engine::TextAlign::Left);
   earned.bold = true;
-  Picture(at("CoinsEarnedIcon", mid - 150, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  ui::AddText(at("CoinsEarnedCaption", mid + 110, kEarnedY, 420, 90), "coins this puzzle", looks::kBodyFont,
+  Picture(at("CoinsEarnedIcon", mid - 130, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(at("CoinsEarnedCaption", mid + 150, kEarnedY, 480, 90), "coins this puzzle", looks::kBodyFont,
               looks::kPaper, engine::TextAlign::Left);
 
   const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;

@@ -34,6 +34,8 @@ const engine::FrameLooks kFrameLooks{
     .dimMix = 0.55f,
     .dimAlpha = 0.6f,
     .outlineShare = 0.06f,
+    .pressedShade = 0.8f,
+    .pressedScale = 0.94f,
 };
 
 const Sprite kTopBar{"top-bar", kNight, Shape::Rect, 0};
