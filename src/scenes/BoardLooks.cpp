@@ -29,6 +29,8 @@ const Sprite kBackspaceKey{"key.backspace", Color::Hex(0xAFC0DD), Shape::Rounded
 const Sprite kClueStrip{"clue.strip", Color::Hex(0x2C3B63), Shape::RoundedRect, 0.25f};
 
 const Sprite kFlyingCoin{"coin.flying", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
+const Sprite kStripSolved{"strip.solved", Color::Hex(0x9ED8CF), Shape::Circle, 0.5f, kAccent};
+const Sprite kStripSolvedMark{"strip.solved.mark", kAccent, Shape::Check, 0.2f};
 const Sprite kGiftStep{"gift.step", Color::Hex(0x111A26), Shape::Rect, 0};
 const Sprite kOutlineButton{"button.outline", Color::Hex(0x111A26, 0), Shape::RoundedRect, 0.3f, kMuted};
 const Sprite kHomeChoice{"button.home", Color::Hex(0x2B3A4E), Shape::RoundedRect, 0.3f, kAccent};

@@ -29,6 +29,7 @@ extern const engine::Sprite kClueStrip;
 
 // In-game feedback and the cleared screen.
 extern const engine::Sprite kFlyingCoin;
+extern const engine::Sprite kStripSolved, kStripSolvedMark;  // a solved puzzle's strip entry and its check
 extern const engine::Sprite kGiftStep;         // the marks between the gift bar's fifths
 extern const engine::Sprite kOutlineButton;    // a secondary choice: outlined, no fill
 extern const engine::Sprite kHomeChoice;       // the second primary choice

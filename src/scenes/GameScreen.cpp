@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kHomeButtonSize = 120, kCoinIconSize = 72;
 constexpr int kStripEntries = 5;
-constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
+constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84, kSolvedMarkSize = 48;
 constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
                 kBadgeSize = 60, kLockIconSize = 60, kHintCloseSize = 90;
 constexpr float kWordTileSize = 120, kWordTileGap = 10;
@@ -113,7 +113,11 @@ LevelDisplay& BuildStrip(GameObject& panel) {
     auto& background = Picture(rt, looks::kStripEntry);
     auto& number = ui::Label(rt.gameObject(), "Number", "", looks::kSmallFont, looks::kInk);
     number.bold = true;
-    entries.push_back({&number, &background});
+    auto& mark = ui::Node(rt.gameObject(), "Solved", {1, 0}, {-kSolvedMarkSize / 4, kSolvedMarkSize / 4},
+                          {kSolvedMarkSize, kSolvedMarkSize});
+    Picture(mark, looks::kStripSolvedMark);
+    mark.gameObject().SetActive(false);
+    entries.push_back({&number, &background, &mark.gameObject(), &looks::kStripEntry, &looks::kStripSolved});
   }
   // The bonus stands on the third entry and the boss on the fifth, where their numbers fall.
   auto& bonus = ui::Node(s, "Bonus", {0.5f, 0.5f}, place(3), {kMarkerSize, kMarkerSize});

@@ -1,6 +1,7 @@
 #include "screens/UiManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -34,7 +35,13 @@ void UiManager::OnGameStart() {
   // Widened: a damaged stored index may be the largest int.
   long long number = static_cast<long long>(gm->PuzzleIndex()) + 1;
   _levelText->text = "PUZZLE " + std::to_string(number);
-  if (_levelDisplay) _levelDisplay->OnLevelLoaded(number);
+  if (_levelDisplay) {
+    _levelDisplay->solved = [](long long n) {
+      LevelProggress* record = n >= 1 && n <= INT_MAX ? SavingManager::Instance()->ProgressAt(static_cast<int>(n - 1)) : nullptr;
+      return record && record->claimed;
+    };
+    _levelDisplay->OnLevelLoaded(number);
+  }
 
   for (const PowerUpKind& kind : PowerUps()) powerUps[Slot(kind.id)]->SetUp(kind.key, kind.price);
   for (const PowerUpKind& kind : PowerUps())

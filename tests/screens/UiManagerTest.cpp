@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/BoardLooks.h"
 #include "screens/GameScreenFixture.h"
 
 namespace {
@@ -51,6 +52,18 @@ TEST_F(UiManagerTest, TheStripShowsTheCurrentPuzzleNumber) {
   EXPECT_EQ(Text("Strip.5/Number"), "10");
   RunUntil(now() + 0.1);
   EXPECT_FLOAT_EQ(Object("Strip.2").localScale.x, 1.2f);
+}
+
+TEST_F(UiManagerTest, TheStripMarksSolvedPuzzlesOnly) {
+  progress[0] = Claimed(1);
+  progress[2] = Claimed(1);
+  Open(3);  // puzzle 4: the block 1..5
+  EXPECT_TRUE(Shown("Strip.1/Solved"));
+  EXPECT_FALSE(Shown("Strip.2/Solved"));  // passed but not solved
+  EXPECT_TRUE(Shown("Strip.3/Solved"));
+  EXPECT_FALSE(Shown("Strip.4/Solved"));
+  EXPECT_EQ(Object("Strip.1").GetComponent<engine::Image>()->sprite, &looks::kStripSolved);
+  EXPECT_EQ(Object("Strip.2").GetComponent<engine::Image>()->sprite, &looks::kStripEntry);
 }
 
 TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
