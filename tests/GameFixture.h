@@ -13,6 +13,7 @@
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
 #include "driver/HeadlessDriver.h"
+#include "engine/Ui.h"
 #include "input/CameraController.h"
 #include "input/InputManager.h"
 #include "scenes/GameScene.h"
@@ -65,7 +66,7 @@ class GameTest : public EngineTest {
   // Whether a point of the canvas lies where the board is seen, between the power-ups and the strip,
   // with a tile's half height to spare.
   static bool InBoardView(engine::Vector2 p) {
-    return p.y >= layout::kPowerUpTop + kTileHalf && p.y <= layout::kStripBottom - kTileHalf;
+    return p.y >= layout::kPowerUpTop + kTileHalf && p.y <= engine::CanvasHeight() - layout::kStripBottomDepth - kTileHalf;
   }
   static constexpr float kTileHalf = 30;
   WordScript* Row(int r) { return words()->_words.at(r); }

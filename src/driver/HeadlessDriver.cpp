@@ -1,5 +1,6 @@
 #include "driver/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -143,8 +144,14 @@ Vector2 HeadlessDriver::ButtonPoint(const std::string& nameOrPath) const {
 
 void HeadlessDriver::TapButton(const std::string& nameOrPath) { Tap(ButtonPoint(nameOrPath)); }
 
+void HeadlessDriver::SetScreenSize(int width, int height) {
+  engine_.SetScreenSize(width, height);
+  shotHeight_ = static_cast<int>(std::lround(engine_.canvasHeight()));
+  shotWidth_ = std::max(kShotWidth, static_cast<int>(std::lround(static_cast<double>(width) * shotHeight_ / height)));
+}
+
 void HeadlessDriver::Screenshot(const std::string& path) {
-  if (!engine_.platform().Screenshot(engine_, path, kShotWidth, kShotHeight))
+  if (!engine_.platform().Screenshot(engine_, path, shotWidth_, shotHeight_))
     throw ScriptError("could not paint or write " + path + " (a build without the SDL front end cannot paint)");
 }
 
@@ -334,6 +341,7 @@ int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker&
     RegisterWordspineScenes(engine, scenes);
     if (options.puzzle) engine.prefs().SetInt(pref::PuzzleIndex, *options.puzzle);
     HeadlessDriver driver(engine);
+    driver.SetScreenSize(options.width, options.height);
     engine.LoadScene(SceneIndex(options.scene));
     driver.Frames(1);
     if (monkeying) {

@@ -25,12 +25,16 @@ class HeadlessDriver {
  public:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr float kTypeInterval = 0.15f;
-  // Screenshots are drawn at the canvas's own size: one pixel per layout unit.
+  // Screenshots are drawn one pixel per layout unit, in the screen's shape: a phone's is the
+  // canvas; a wider screen's shows the background beside the canvas's column.
   static constexpr int kShotWidth = 1080, kShotHeight = 1920;
   // The platform a headless run plays on, over a data folder (empty: the platform's own).
   using PlatformMaker = std::function<std::unique_ptr<engine::Platform>(const std::string& dataFolder)>;
 
   explicit HeadlessDriver(engine::Engine& engine) : engine_(engine) {}
+
+  // The screen played on, in points (the design's 1080 x 1920 until told): the canvas takes its shape.
+  void SetScreenSize(int width, int height);
 
   void Frames(int n);
   // Steps frames until at least `seconds` of game time have passed.
@@ -61,6 +65,7 @@ class HeadlessDriver {
 
  private:
   engine::Engine& engine_;
+  int shotWidth_ = kShotWidth, shotHeight_ = kShotHeight;
 };
 
 // `wordspine --headless ...` with its parsed options: runs the script or the monkey (Monkey.h) on

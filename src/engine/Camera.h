@@ -1,5 +1,6 @@
-// Orthographic camera looking along +z. orthographicSize is half the view height in world units;
-// the aspect is that of the layout canvas. Screen points are layout units, origin bottom left.
+// Orthographic camera looking along +z. orthographicSize is half the height of the design's
+// 1080 x 1920 canvas in world units, and aspect() that canvas's; a taller canvas shows more of the
+// world above and below at the same scale. Screen points are layout units, origin bottom left.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,6 +14,8 @@ class Camera : public Component {
   Color background = Color::Hex(0x222222);
 
   float aspect() const;
+  // Half the height the running canvas shows, in world units.
+  float viewHalfHeight() const;
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   Vector2 WorldToScreenPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector2 screen) const;

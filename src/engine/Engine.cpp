@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/Letterbox.h"
 #include "engine/Ui.h"
 
 namespace engine {
@@ -76,6 +77,8 @@ void Engine::Quit() {
     scene_.reset();
   }
 }
+
+void Engine::SetScreenSize(int width, int height) { canvasHeight_ = Letterbox::CanvasHeightFor(width, height); }
 
 void Engine::Step(float dt) {
   if (quit_) return;

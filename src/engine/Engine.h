@@ -80,6 +80,11 @@ class Engine {
 
   void Step(float dt);
 
+  // The screen the game is shown on, in pixels (or points): the canvas takes its shape. Front ends
+  // say it at the start and whenever it changes; tests and tools leave the design's 1080 x 1920.
+  void SetScreenSize(int width, int height);
+  float canvasHeight() const { return canvasHeight_; }
+
   Input& input() { return input_; }
   // Read on first use, so that a program that never asks (an authoring tool) never touches it.
   Preferences& prefs();
@@ -117,6 +122,7 @@ class Engine {
   Input input_;
   std::unique_ptr<EventSystem> events_;
   FrameLooks frameLooks_;
+  float canvasHeight_ = 1920;
 };
 
 }  // namespace engine

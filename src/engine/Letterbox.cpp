@@ -6,19 +6,27 @@
 
 namespace engine {
 
+float Letterbox::CanvasHeightFor(int outputWidth, int outputHeight) {
+  float w = static_cast<float>(std::max(outputWidth, 1)), h = static_cast<float>(std::max(outputHeight, 1));
+  return std::clamp(kCanvasWidth * h / w, kCanvasHeight, kTallestCanvasHeight);
+}
+
 Letterbox::Letterbox(int outputWidth, int outputHeight)
-    : width_(std::max(outputWidth, 1)), height_(std::max(outputHeight, 1)) {
-  scale_ = std::min(width_ / kCanvasWidth, height_ / kCanvasHeight);
-  float w = kCanvasWidth * scale_, h = kCanvasHeight * scale_;
+    : Letterbox(outputWidth, outputHeight, CanvasHeightFor(outputWidth, outputHeight)) {}
+
+Letterbox::Letterbox(int outputWidth, int outputHeight, float canvasHeight)
+    : width_(std::max(outputWidth, 1)), height_(std::max(outputHeight, 1)), canvasHeight_(canvasHeight) {
+  scale_ = std::min(width_ / kCanvasWidth, height_ / canvasHeight_);
+  float w = kCanvasWidth * scale_, h = canvasHeight_ * scale_;
   canvas_ = {(width_ - w) / 2, (height_ - h) / 2, w, h};
 }
 
 Vector2 Letterbox::ToPixels(Vector2 c) const {
-  return {canvas_.x + c.x * scale_, canvas_.y + (kCanvasHeight - c.y) * scale_};
+  return {canvas_.x + c.x * scale_, canvas_.y + (canvasHeight_ - c.y) * scale_};
 }
 
 Vector2 Letterbox::ToCanvas(float px, float py) const {
-  return {(px - canvas_.x) / scale_, kCanvasHeight - (py - canvas_.y) / scale_};
+  return {(px - canvas_.x) / scale_, canvasHeight_ - (py - canvas_.y) / scale_};
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
-// Where the 1080 x 1920 layout canvas sits in an output of some size in pixels: scaled to fit
-// whole, centred, with bars on the two spare sides. Converts between canvas units (origin bottom
-// left, y up) and output pixels (origin top left, y down). A plain value, recomputed whenever the
-// output size changes; the frame builder puts one in every DrawList, and front ends use it to map
-// input back onto the canvas.
+// Where the layout canvas (1080 units wide, kCanvasHeight..kTallestCanvasHeight tall) sits in an
+// output of some size in pixels: scaled to fit whole, centred, with the spare sides filled by the
+// frame's bar colour. Converts between canvas units (origin bottom left, y up) and output pixels
+// (origin top left, y down). A plain value, recomputed whenever the output size changes; the frame
+// builder puts one in every DrawList, and front ends use it to map input back onto the canvas.
 #pragma once
 #include "engine/Math.h"
 
@@ -16,10 +16,16 @@ struct PixelRect {
 
 class Letterbox {
  public:
+  // The canvas of the given height (canvas units) in an output of the given size (pixels).
+  Letterbox(int outputWidth, int outputHeight, float canvasHeight);
+  // The canvas shaped for the output: as tall as the output's shape allows, within the bounds.
   Letterbox(int outputWidth, int outputHeight);
+  // The canvas height a screen of this size gets: its own shape, clamped to 16:9 .. 21:9.
+  static float CanvasHeightFor(int outputWidth, int outputHeight);
 
   int outputWidth() const { return width_; }
   int outputHeight() const { return height_; }
+  float canvasHeight() const { return canvasHeight_; }
   // Pixels per canvas unit.
   float scale() const { return scale_; }
   // The canvas in output pixels.
@@ -28,10 +34,13 @@ class Letterbox {
   Vector2 ToPixels(Vector2 canvas) const;
   Vector2 ToCanvas(float pixelX, float pixelY) const;
 
-  bool operator==(const Letterbox& o) const { return width_ == o.width_ && height_ == o.height_; }
+  bool operator==(const Letterbox& o) const {
+    return width_ == o.width_ && height_ == o.height_ && canvasHeight_ == o.canvasHeight_;
+  }
 
  private:
   int width_, height_;
+  float canvasHeight_;
   float scale_;
   PixelRect canvas_;
 };

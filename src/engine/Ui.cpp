@@ -8,6 +8,8 @@
 
 namespace engine {
 
+float CanvasHeight() { return Engine::Exists() ? Engine::Get().canvasHeight() : kCanvasHeight; }
+
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
@@ -18,7 +20,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 
 namespace {
 struct ParentFrame {
-  Rect rect{0, 0, kCanvasWidth, kCanvasHeight};
+  Rect rect{0, 0, kCanvasWidth, CanvasHeight()};
   Vector3 scale = Vector3::One();
 };
 

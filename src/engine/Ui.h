@@ -15,8 +15,14 @@
 
 namespace engine {
 
+// The layout canvas is always 1080 units wide. Its height follows the screen's shape, from the
+// design's 16:9 (1920) up to a 21:9 tall phone (2520); wider screens get the 1920 column, centred.
+// Layouts anchor to the top or the bottom edge; what must fit lays itself out for 1920.
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
+constexpr float kTallestCanvasHeight = kCanvasWidth * 21 / 9;
+// The running engine's canvas height (kCanvasHeight when there is none).
+float CanvasHeight();
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner

@@ -6,6 +6,7 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "engine/Tween.h"
+#include "engine/Ui.h"
 
 void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
 
@@ -24,13 +25,17 @@ void CameraController::Adjust() {
     }
   }
   if (!any) tiles = bound;
-  // Half-heights of the view at which the width, and the height within the band, just fit.
+  // Sizes at which the width, and the height within the band, just fit; the view's half-height is
+  // the size scaled by the canvas's height over the reference one.
+  const float tall = engine::CanvasHeight() / engine::kCanvasHeight;
   const float forWidth = (tiles.extents.x + rowMargin) / _camera->aspect();
-  const float forHeight = (tiles.extents.y + rowMargin) / (viewTop - viewBottom);
+  const float forHeight = (tiles.extents.y + rowMargin) / ((viewTop - viewBottom) * tall);
   float size = std::max(smallestSize, forHeight <= largestSize ? std::max(forWidth, forHeight) : forWidth);
+  const float half = size * tall;
   engine::tween::OrthoSize(*_camera, size, 0.5f).SetEase(engine::Ease::InOutElastic);
-  bandLow = (2 * viewBottom - 1) * size;
-  bandHigh = (2 * viewTop - 1) * size;
+  // The band in world units about the camera's centre; a taller canvas shows more at the same scale.
+  bandLow = (2 * viewBottom - 1) * half;
+  bandHigh = (2 * viewTop - 1) * half;
   float top = tiles.max().y, bottom = tiles.min().y;
   floorY = bottom - bandLow - rowMargin;
   cap = top - bandHigh + rowMargin;

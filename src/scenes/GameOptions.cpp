@@ -61,7 +61,7 @@ GameOptions GameOptions::Parse(int argc, const char* const* argv) {
       window();
       o.fullscreen = true;
     } else if (arg == "--size") {
-      window();
+      o.sizeGiven = true;
       if (takeValue() && !Size(value, o.width, o.height))
         o.error = "--size wants WIDTHxHEIGHT in points, for example 450x800, not \"" + value + "\"";
     } else if (arg == "--data-dir") {
@@ -107,7 +107,8 @@ std::string GameOptions::Usage(const std::string& program) {
          "Wordspine, the word puzzle, in a window, or played by a script without one.\n"
          "\n"
          "  --fullscreen       fill the screen\n"
-         "  --size WxH         window size in points (default 450x800)\n"
+         "  --size WxH         window size in points (default 450x800, or the last one); headless: the\n"
+         "                     screen laid out and screenshot for\n"
          "  --data-dir DIR     keep progress and settings in DIR\n"
          "  --pack FILE        play the puzzles of FILE\n"
          "  --seed N           seed the random numbers (replays)\n"

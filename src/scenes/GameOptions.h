@@ -14,8 +14,9 @@ struct GameOptions {
   bool help = false;
   // The window (not with --headless).
   bool fullscreen = false;
+  // Both: the window's size, or the screen a headless run lays out and screenshots for.
   int width = 450, height = 800;  // points, portrait
-  // Both.
+  bool sizeGiven = false;         // --size was on the command line (else the window's last size)
   std::string dataDir;           // empty: the platform's folder (the monkey: a scratch folder)
   std::string pack;              // empty: the game's own pack
   std::optional<uint64_t> seed;  // none: a fresh seed every launch (headless: 1)

@@ -18,13 +18,12 @@
 #include "screens/UiManager.h"
 
 using engine::GameObject;
-using engine::kCanvasHeight;
 using engine::kCanvasWidth;
 using engine::RectTransform;
 
 namespace {
 
-constexpr float kHomeButtonSize = 120, kCoinIconSize = 72;
+constexpr float kCoinIconSize = 72;
 constexpr int kStripEntries = 5;
 constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84, kSolvedMarkSize = 48;
 constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
@@ -33,7 +32,6 @@ constexpr float kWordTileSize = 120, kWordTileGap = 10;
 // Two primary choices side by side, the others smaller and outlined below them.
 constexpr float kNextWidth = 560, kHomeWidth = 380, kPrimaryHeight = 150, kPrimaryGap = 30, kButtonWidth = 340,
                 kButtonHeight = 110, kButtonGap = 60;
-constexpr float kLabelInsetX = 28, kLabelInsetY = 12;
 // The cleared screen, top to bottom: centre heights on the canvas.
 constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
                 kChoicesY = 420;
@@ -50,10 +48,7 @@ engine::Button& TextButton(GameObject& parent, const std::string& name, engine::
                            const engine::Sprite& sprite, const std::string& text, float font = looks::kButtonFont) {
   auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
   auto& button = ui::MakeButton(rt, &sprite);
-  auto& label = ui::Label(rt.gameObject(), "Label", text, font, looks::kPaper);
-  label.bold = true;
-  // Kept clear of the border, however the label shrinks to fit.
-  label.gameObject().GetComponent<RectTransform>()->Stretch(kLabelInsetX, kLabelInsetY, kLabelInsetX, kLabelInsetY);
+  ui::Label(rt.gameObject(), "Label", text, font, looks::kPaper).bold = true;
   return button;
 }
 
@@ -82,28 +77,25 @@ struct TopBar {
 };
 
 TopBar BuildTopBar(GameObject& canvas) {
-  float height = kCanvasHeight - layout::kTopBarBottom;
-  auto& bar = ui::Node(canvas, "TopBar", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom + height / 2},
-                       {kCanvasWidth, height});
-  ui::AddImage(bar, &looks::kTopBar);
-  GameObject& b = bar.gameObject();
-  TopBar out;
-  out.home = &ui::MakeButton(ui::Node(b, "HomeButton", {0, 0.5f}, {90, 0}, {kHomeButtonSize, kHomeButtonSize}),
-                             &looks::kHomeIcon);
-  out.title = &ui::AddText(ui::Node(b, "Title", {0.5f, 0.5f}, {0, 0}, {600, height}), "", looks::kTitleFont,
-                           looks::kPaper);
-  out.title->bold = true;
-  out.coinIcon = &ui::Node(b, "CoinIcon", {1, 0.5f}, {-230, 0}, {kCoinIconSize, kCoinIconSize});
+  ui::Header header = ui::MakeHeader(canvas, "", /*withHome=*/true);
+  GameObject& b = header.bar->gameObject();
+  TopBar out{header.home, header.title, nullptr, nullptr};
+  // The counter fills the header's right-hand side: the coin, then the number.
+  constexpr float side = layout::kHeaderSideWidth, margin = looks::kScreenMargin;
+  constexpr float numberWidth = side - kCoinIconSize - looks::kSpaceS;
+  out.coinIcon =
+      &ui::Node(b, "CoinIcon", {1, 0.5f}, {-(margin + side - kCoinIconSize / 2), 0}, {kCoinIconSize, kCoinIconSize});
   Picture(*out.coinIcon, looks::kCoinIcon);
-  out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-110, 0}, {160, height}), "", looks::kTitleFont,
-                           looks::kGold);
+  out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-(margin + numberWidth / 2), 0},
+                                    {numberWidth, layout::kHeaderHeight}),
+                           "", looks::kTitleFont, looks::kGold);
   out.coins->bold = true;
   return out;
 }
 
 LevelDisplay& BuildStrip(GameObject& panel) {
-  float height = layout::kStripTop - layout::kStripBottom;
-  auto& strip = ui::Node(panel, "PuzzleStrip", {0, 0}, {kCanvasWidth / 2, layout::kStripBottom + height / 2},
+  float height = layout::kStripBottomDepth - layout::kStripTopDepth;
+  auto& strip = ui::Node(panel, "PuzzleStrip", {0.5f, 1}, {0, -(layout::kStripTopDepth + height / 2)},
                          {kCanvasWidth, height});
   GameObject& s = strip.gameObject();
   auto place = [](int entry) { return engine::Vector2{(entry - (kStripEntries + 1) / 2) * kStripPitch, 0}; };
@@ -204,11 +196,15 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);
 
-  // The game-over panel fills the canvas below the top bar; its frame starts at the canvas origin.
-  auto& overRt = ui::Node(canvas, "GameOverPanel", {0, 0}, {kCanvasWidth / 2, layout::kTopBarBottom / 2},
-                          {kCanvasWidth, layout::kTopBarBottom});
-  ui::AddImage(overRt, &looks::kBackdrop);
+  // The game-over panel hangs under the header, laid out for the design's height; its backdrop
+  // reaches down past the bottom of the tallest canvas, so nothing of the game shows below it.
+  constexpr float overHeight = engine::kCanvasHeight - layout::kHeaderHeight;
+  auto& overRt = ui::Node(canvas, "GameOverPanel", {0.5f, 1}, {0, -(layout::kHeaderHeight + overHeight / 2)},
+                          {kCanvasWidth, overHeight});
   GameObject& over = overRt.gameObject();
+  constexpr float backdropHeight = engine::kTallestCanvasHeight - layout::kHeaderHeight;
+  ui::AddImage(ui::Node(over, "Backdrop", {0.5f, 1}, {0, -backdropHeight / 2}, {kCanvasWidth, backdropHeight}),
+               &looks::kBackdrop);
   auto at = [&over](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
     return ui::Node(over, name, {0, 0}, {x, y}, {w, h});
   };
@@ -227,7 +223,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& gift = at("GiftPanel", mid, kGiftY, 2 * kGiftSize, kGiftSize);
   Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
   ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
-              "+" + std::to_string(UiManager::kGiftCoins), looks::kHeadingFont, looks::kGold)
+              "+" + std::to_string(UiManager::kGiftCoins), looks::kTitleFont, looks::kGold)
       .bold = true;
   gift.gameObject().SetActive(false);
 
@@ -241,17 +237,17 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     Picture(ui::Node(barTrack.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
                      {kGiftBarWidth * k / steps, 0}, {kGiftStepWidth, kGiftBarHeight}),
             looks::kGiftStep);
-  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 180, 90), "", looks::kBodyFont, looks::kPaper);
+  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
 
   // "+4 (coin) coins this puzzle", centred as one line.
-  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 310, kEarnedY, 60, 100), "+", looks::kTitleFont, looks::kGold,
+  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 330, kEarnedY, 80, 100), "+", looks::kTitleFont, looks::kGold,
                            engine::TextAlign::Right);
   plus.bold = true;
-  auto& earned = ui::AddText(at("CoinsEarned", mid - 230, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
+  auto& earned = ui::AddText(at("CoinsEarned", mid - 240, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
                              engine::TextAlign::Left);
   earned.bold = true;
-  Picture(at("CoinsEarnedIcon", mid - 130, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  ui::AddText(at("CoinsEarnedCaption", mid + 150, kEarnedY, 480, 90), "coins this puzzle", looks::kBodyFont,
+  Picture(at("CoinsEarnedIcon", mid - 140, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(at("CoinsEarnedCaption", mid + 166, kEarnedY, 520, 90), "coins this puzzle", looks::kBodyFont,
               looks::kPaper, engine::TextAlign::Left);
 
   const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;

@@ -31,8 +31,7 @@ constexpr float kEditControlsY = kKeyControlsY + kControlHeight + 30;
 constexpr float kPickControlsY = kEditControlsY + kControlHeight + 30;
 constexpr float kStatusY = kPickControlsY + 130;
 constexpr float kFieldY = 1500, kFieldHeight = 360;
-constexpr float kTopBarY = (layout::kTopBarBottom + engine::kCanvasHeight) / 2;
-constexpr float kKeyFont = 64, kControlFont = 44, kFieldFont = 64, kTitleFont = 56;
+constexpr float kKeyFont = 64, kControlFont = 44, kFieldFont = 64;
 
 const engine::Sprite kField{"kit.field", engine::Color::Hex(0xFFFFFF), engine::Shape::RoundedRect, 0.12f,
                             engine::Color::Hex(0xAEB8CC)};
@@ -143,9 +142,5 @@ void BuildKitScene(engine::Scene& scene) {
                                {"ShowHideButton", "Show / hide", 320, [manager] { manager->keyBoardOnOff(); }}})
                        .front();
 
-  auto& back = ui::Node(canvas, "BackButton", {0, 0}, {140, kTopBarY}, {220, 100});
-  ui::MakeButton(back, &kControl).onClick.Add([] { LoadScene(SceneId::Menu); });
-  ui::Label(back.gameObject(), "Label", "Back", kControlFont, looks::kPaper);
-  auto& title = ui::Node(canvas, "Title", {0.5f, 0}, {0, kTopBarY}, {560, 100});
-  ui::AddText(title, "Keyboard kit", kTitleFont, looks::kPaper);
+  ui::MakeHeader(canvas, "KEYBOARD", /*withHome=*/true).home->onClick.Add([] { LoadScene(SceneId::Menu); });
 }

@@ -42,14 +42,16 @@ constexpr const char* kPowerUpLocked = "Solve the words to unlock it";
 
 // The first steps sit between the rows and the puzzle strip (a three-row board sits in the middle
 // of the screen); the last ones below the cleared screen's hidden word and gift, where the
-// buttons the tutorial hides would be.
-constexpr float kPanelWidth = 1000, kPanelHeight = 220, kPanelCentreY = 1480, kLastPanelBottom = 40,
+// buttons the tutorial hides would be. Laid out for the design's height and hung from the top
+// edge, as the strip and the cleared screen are.
+constexpr float kPanelWidth = 1000, kPanelHeight = 240, kPanelCentreY = 1480, kLastPanelBottom = 40,
                 kDoneButtonWidth = 420, kDoneButtonHeight = 110;
 
 GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {
   float height = kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0);
   float centreY = step.finishes ? kLastPanelBottom + height / 2 : kPanelCentreY;
-  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 0}, {0, centreY}, {kPanelWidth, height});
+  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 1},
+                      {0, -(engine::kCanvasHeight - centreY)}, {kPanelWidth, height});
   ui::AddImage(rt, &looks::kHintPanel);
   auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 30});
   ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);
@@ -86,7 +88,9 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
   // The first steps' panels hang over the top of the board's view: the board stays below them.
-  parts.cameraController->viewTop = (kPanelCentreY - kPanelHeight / 2) / engine::kCanvasHeight;
+  const float canvasHeight = engine::CanvasHeight();
+  parts.cameraController->viewTop =
+      (canvasHeight - (engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2)) / canvasHeight;
   for (size_t i = 0; i < kSteps.size(); ++i)
     tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
 

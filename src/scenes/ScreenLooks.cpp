@@ -6,18 +6,18 @@ using engine::Color;
 using engine::Shape;
 using engine::Sprite;
 
+const Color kNight = Color::Hex(0x111A26);
 const Color kInk = Color::Hex(0x1B2838);
-const Color kPaper = Color::Hex(0xF4EFE6);
+const Color kMapGround = kMapGround;
+const Color kSlate = Color::Hex(0x2B3A4E);
+const Color kTrack = Color::Hex(0x3A4A5E);
 const Color kMuted = Color::Hex(0x5E6E80);
+const Color kPaper = Color::Hex(0xF4EFE6);
 const Color kAccent = Color::Hex(0x2A9D8F);
 const Color kGold = Color::Hex(0xE9C46A);
 const Color kCoral = Color::Hex(0xE76F51);
-
-namespace {
-const Color kNight = Color::Hex(0x111A26);
-const Color kSlate = Color::Hex(0x2B3A4E);
-const Color kTrack = Color::Hex(0x3A4A5E);
-}  // namespace
+const Color kGreen = Color::Hex(0x34C759);
+const Color kShade = Color::Hex(0x0B1118, 0.8f);
 
 const engine::FrameLooks kFrameLooks{
     .noCamera = Color::Hex(0x1E2430),
@@ -25,7 +25,7 @@ const engine::FrameLooks kFrameLooks{
     .highlight = Color::Hex(0xFFB23E),
     .highlightShare = 0.07f,
     .highlightMinPixels = 2,
-    .switchOn = Color::Hex(0x34C759),
+    .switchOn = kGreen,
     .switchOff = Color::Hex(0xB9C0CC),
     .knob = Color::Hex(0xFFFFFF),
     .switchAspect = 1.8f,
@@ -38,7 +38,9 @@ const engine::FrameLooks kFrameLooks{
     .pressedScale = 0.94f,
 };
 
-const Sprite kTopBar{"top-bar", kNight, Shape::Rect, 0};
+const Sprite kHeaderBar{"header-bar", kNight, Shape::Rect, 0};
+const Sprite kHeaderButton{"header-button", kSlate, Shape::RoundedRect, kRadiusButton, kMuted};
+
 const Sprite kHomeIcon{"home", kPaper, Shape::Home, 0.2f};
 const Sprite kCoinIcon{"coin", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
 
@@ -49,7 +51,7 @@ const Sprite kBossMarker{"boss", kCoral, Shape::Star, 0.2f};
 const Sprite kPowerUpButton{"power-up", kSlate, Shape::RoundedRect, 0.25f, kAccent};
 const Sprite kPowerUpIcon{"power-up-icon", kPaper, Shape::RoundedRect, 0.25f};
 const Sprite kPriceBadge{"price-badge", kGold, Shape::Circle, 0.5f};
-const Sprite kLockOverlay{"lock-overlay", Color::Hex(0x0B1118, 0.8f), Shape::RoundedRect, 0.25f};
+const Sprite kLockOverlay{"lock-overlay", kShade, Shape::RoundedRect, 0.25f};
 const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
 
 const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
@@ -66,7 +68,7 @@ const Sprite kPrimaryButton{"primary", kAccent, Shape::RoundedRect, 0.3f};
 const Sprite kSecondaryButton{"secondary", kSlate, Shape::RoundedRect, 0.3f, kMuted};
 
 const Sprite kMenuBackground{"menu", kInk, Shape::Rect, 0};
-const Sprite kMapBackground{"map", Color::Hex(0x16212F), Shape::Rect, 0};
+const Sprite kMapBackground{"map", kMapGround, Shape::Rect, 0};
 const Sprite kTabBar{"tab-bar", kNight, Shape::Rect, 0};
 const Sprite kTab{"tab", kNight, Shape::Rect, 0};
 const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};

@@ -8,15 +8,33 @@
 
 namespace looks {
 
-// A calm navy ground with cream text, a teal accent and gold for coins and rewards.
-extern const engine::Color kInk, kPaper, kMuted, kAccent, kGold, kCoral;
+// The palette: every colour a screen uses is one of these (or one of them faded). A calm navy
+// ground with cream text, a teal accent and gold for coins and rewards; coral says "wrong" and
+// "boss"; green says "done".
+//   kNight  bars, panels          kInk    the ground          kMapGround  the map's ground
+//   kSlate  cards, secondary      kTrack  tracks, locked      kMuted      outlines, faint text
+//   kPaper  text, tiles           kAccent primary, selected   kGold       coins, rewards, current
+//   kCoral  wrong, boss           kGreen  done, switch on     kShade      dims what lies under a panel
+extern const engine::Color kNight, kInk, kMapGround, kSlate, kTrack, kMuted, kPaper, kAccent, kGold, kCoral, kGreen,
+    kShade;
 
-// Text sizes in layout units, readable at arm's length on a phone.
+// The type scale in layout units, readable at arm's length on a phone: headings, header titles
+// and big numbers, tile letters, body text, button labels, small print.
 constexpr float kHeadingFont = 88, kTitleFont = 72, kTileFont = 64, kBodyFont = 56, kButtonFont = 50,
                 kSmallFont = 44;
 
+// The spacing scale in layout units: gaps between controls, from hairline to section.
+constexpr float kSpaceXs = 8, kSpaceS = 16, kSpaceM = 24, kSpaceL = 40, kSpaceXl = 64;
+// The margin every control keeps from the screen's sides, and every label from its box's sides.
+constexpr float kScreenMargin = kSpaceL, kLabelInset = kSpaceM;
+// Corner radii as a share of a box's shorter side: tiles and cards, panels, buttons, pills.
+constexpr float kRadiusTile = 0.2f, kRadiusPanel = 0.25f, kRadiusButton = 0.3f, kRadiusPill = 0.5f;
+
+// The header every screen wears across its top: its bar, the back or home button in it, the title.
+extern const engine::Sprite kHeaderBar, kHeaderButton;
+
 // In-game screen.
-extern const engine::Sprite kTopBar, kHomeIcon, kCoinIcon;
+extern const engine::Sprite kHomeIcon, kCoinIcon;
 extern const engine::Sprite kStripEntry, kBonusMarker, kBossMarker;
 extern const engine::Sprite kPowerUpButton, kPowerUpIcon, kPriceBadge, kLockOverlay, kLockIcon;
 extern const engine::Sprite kHintPanel, kToast;

@@ -1,6 +1,8 @@
 #include "scenes/UiBuilder.h"
 
 #include "engine/Physics.h"
+#include "scenes/Layout.h"
+#include "scenes/ScreenLooks.h"
 
 namespace ui {
 
@@ -53,6 +55,23 @@ engine::Text& Label(GameObject& parent, const std::string& name, const std::stri
 engine::Button& MakeButton(engine::RectTransform& rt, const engine::Sprite* sprite, engine::Color tint) {
   AddImage(rt, sprite, tint);
   return rt.gameObject().AddComponent<engine::Button>();
+}
+
+Header MakeHeader(GameObject& canvas, const std::string& title, bool withHome) {
+  constexpr float h = layout::kHeaderHeight;
+  Header out;
+  out.bar = &Node(canvas, "TopBar", {0.5f, 1}, {0, -h / 2}, {engine::kCanvasWidth, h});
+  AddImage(*out.bar, &looks::kHeaderBar).raycastTarget = false;
+  GameObject& bar = out.bar->gameObject();
+  // The title keeps clear of the sides, where the buttons and counters go.
+  constexpr float titleWidth = engine::kCanvasWidth - 2 * (looks::kScreenMargin + layout::kHeaderSideWidth);
+  out.title = &AddText(Node(bar, "Title", {0.5f, 0.5f}, {0, 0}, {titleWidth, h}), title, looks::kTitleFont, looks::kPaper);
+  out.title->bold = true;
+  if (withHome) {
+    constexpr float s = layout::kHeaderButtonSize;
+    out.home = &MakeButton(Node(bar, "HomeButton", {0, 0.5f}, {looks::kScreenMargin + s / 2, 0}, {s, s}), &looks::kHomeIcon);
+  }
+  return out;
 }
 
 }  // namespace ui

@@ -31,4 +31,15 @@ engine::Text& Label(GameObject& parent, const std::string& name, const std::stri
 // An image with a Button on it.
 engine::Button& MakeButton(engine::RectTransform& rt, const engine::Sprite* sprite, engine::Color tint = {});
 
+// The one header every screen wears: a bar across the top of `canvas` (layout::kHeaderHeight
+// tall, anchored to the top edge, named "TopBar"), the title centred in it and, when `withHome` is
+// set, the home button at its left. Screens put their extras (the coin counter) into `bar`, within
+// layout::kHeaderSideWidth of a side.
+struct Header {
+  engine::RectTransform* bar = nullptr;
+  engine::Text* title = nullptr;
+  engine::Button* home = nullptr;  // null without one
+};
+Header MakeHeader(GameObject& canvas, const std::string& title, bool withHome);
+
 }  // namespace ui

@@ -1,4 +1,5 @@
-// The canvas fits the window whole, centred, and points map both ways.
+// The canvas takes a phone's shape up to 21:9, fits wider windows whole and centred, and points
+// map both ways.
 #include "engine/Letterbox.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +9,31 @@ namespace {
 TEST(LetterboxTest, CanvasFitsWholeAndCentredAndPointsMapBothWays) {
   struct Case {
     int width, height;
+    float canvasHeight;
     engine::PixelRect canvas;
   };
   const Case cases[] = {
-      {1080, 1920, {0, 0, 1080, 1920}},
-      {600, 800, {75, 0, 450, 800}},     // wider than 9:16: bars left and right
-      {360, 780, {0, 70, 360, 640}},     // a tall phone: bars above and below
-      {1920, 1080, {656.25f, 0, 607.5f, 1080}},
+      {1080, 1920, 1920, {0, 0, 1080, 1920}},
+      {600, 800, 1920, {75, 0, 450, 800}},          // wider than 9:16: a centred column
+      {390, 844, 2337.23f, {0, 0, 390, 844}},     // a tall phone: the canvas takes its height
+      {360, 900, 2520, {0, 30, 360, 840}},  // taller than 21:9: bands above and below
+      {1920, 1080, 1920, {656.25f, 0, 607.5f, 1080}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     engine::Letterbox box(c.width, c.height);
+    EXPECT_NEAR(box.canvasHeight(), c.canvasHeight, 1e-2);
     engine::PixelRect r = box.canvasRect();
-    EXPECT_FLOAT_EQ(r.x, c.canvas.x);
-    EXPECT_FLOAT_EQ(r.y, c.canvas.y);
-    EXPECT_FLOAT_EQ(r.w, c.canvas.w);
-    EXPECT_FLOAT_EQ(r.h, c.canvas.h);
+    EXPECT_NEAR(r.x, c.canvas.x, 1e-3);
+    EXPECT_NEAR(r.y, c.canvas.y, 1e-3);
+    EXPECT_NEAR(r.w, c.canvas.w, 1e-3);
+    EXPECT_NEAR(r.h, c.canvas.h, 1e-3);
     // Canvas origin is the bottom left, y up; pixels start top left, y down.
-    engine::Vector2 bottomLeft = box.ToPixels({0, 0}), topRight = box.ToPixels({1080, 1920});
-    EXPECT_FLOAT_EQ(bottomLeft.x, c.canvas.x);
-    EXPECT_FLOAT_EQ(bottomLeft.y, c.canvas.y + c.canvas.h);
-    EXPECT_FLOAT_EQ(topRight.x, c.canvas.x + c.canvas.w);
-    EXPECT_FLOAT_EQ(topRight.y, c.canvas.y);
+    engine::Vector2 bottomLeft = box.ToPixels({0, 0}), topRight = box.ToPixels({1080, c.canvasHeight});
+    EXPECT_NEAR(bottomLeft.x, c.canvas.x, 1e-3);
+    EXPECT_NEAR(bottomLeft.y, c.canvas.y + c.canvas.h, 1e-3);
+    EXPECT_NEAR(topRight.x, c.canvas.x + c.canvas.w, 1e-3);
+    EXPECT_NEAR(topRight.y, c.canvas.y, 1e-3);
     engine::Vector2 back = box.ToCanvas(box.ToPixels({300, 1200}).x, box.ToPixels({300, 1200}).y);
     EXPECT_NEAR(back.x, 300, 1e-3);
     EXPECT_NEAR(back.y, 1200, 1e-3);

@@ -49,6 +49,12 @@ TEST(GameOptionsTest, EveryFlagIsReadInBothSpellings) {
   EXPECT_EQ(h.dataDir, "/tmp/d");
   EXPECT_EQ(Parse({"--headless", "--monkey=300", "--scene", "menu"}).monkeyEvents, 300);
   EXPECT_EQ(Parse({"--scene", "menu"}).scene, SceneId::Menu);
+  // A headless run chooses the screen it lays out for.
+  GameOptions sized = Parse({"--headless", "--size=390x844", "--script", "-"});
+  EXPECT_TRUE(sized.error.empty()) << sized.error;
+  EXPECT_TRUE(sized.sizeGiven);
+  EXPECT_EQ(sized.height, 844);
+  EXPECT_FALSE(Parse({"--headless", "--script", "-"}).sizeGiven);
 }
 
 TEST(GameOptionsTest, WrongArgumentsAreExplainedNotGuessed) {
@@ -58,7 +64,7 @@ TEST(GameOptionsTest, WrongArgumentsAreExplainedNotGuessed) {
       {"--scene", "-1"},      {"--scene", "4"},       {"--data-dir", ""},  {"--frobnicate"},
       {"--pack"},             {"--puzzle", "-1"},     {"--script", "a"},   {"--monkey", "9"},
       {"--headless"},         {"--headless", "--script", "a", "--monkey", "3"},
-      {"--headless", "--monkey", "-2"}, {"--headless", "--size", "450x800", "--script", "a"},
+      {"--headless", "--monkey", "-2"}, {"--headless", "--fullscreen", "--script", "a"},
   };
   for (const auto& args : wrong) {
     GameOptions o = Parse(args);

@@ -13,7 +13,7 @@ TEST_F(GameScreenTest, ControlsAreLargeAndApartAndTheBoardBandStaysClear) {
   Open(6);
   ExpectRoomyControlsApart(*engine().scene());
   // Nothing a tap could hit lies between the power-ups and the strip, where the board shows.
-  Rect board{0, layout::kPowerUpTop, engine::kCanvasWidth, layout::kStripBottom - layout::kPowerUpTop};
+  Rect board{0, layout::kPowerUpTop, engine::kCanvasWidth, engine::CanvasHeight() - layout::kStripBottomDepth - layout::kPowerUpTop};
   for (float y = board.y + 10; y < board.y + board.height; y += 50)
     for (float x = 10; x < engine::kCanvasWidth; x += 50)
       EXPECT_TRUE(engine().eventSystem().RaycastAll({x, y}).empty()) << x << "," << y;

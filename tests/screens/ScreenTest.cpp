@@ -37,7 +37,7 @@ void ExpectRoomyControlsApart(engine::Scene& scene) {
     EXPECT_GE(r.height, 90) << controls[i]->name;
     if (!Scrolled(controls[i])) {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= engine::kCanvasWidth &&
-                  r.y + r.height <= engine::kCanvasHeight)
+                  r.y + r.height <= engine::CanvasHeight())
           << controls[i]->name;
     }
     for (size_t j = i + 1; j < controls.size(); ++j) {

@@ -124,7 +124,7 @@ TEST_F(KitSceneTest, HidingThePanelHandsTypingToThePhysicalKeyboard) {
 
 TEST_F(KitSceneTest, BackLoadsTheMenu) {
   Open();
-  Tap("BackButton");
+  Tap("HomeButton");
   Frames(1);
   EXPECT_EQ(engine().scene()->index(), 1);
 }

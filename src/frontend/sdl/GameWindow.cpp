@@ -113,7 +113,9 @@ void GameWindow::UpdateGeometry() {
   int ow = 1, oh = 1, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_GetWindowSize(window_, &ww, &wh);
-  loop_->box = engine::Letterbox(ow, oh);
+  // The canvas takes the window's shape; the engine lays the scene out for it at the next step.
+  loop_->engine.SetScreenSize(ww, wh);
+  loop_->box = engine::Letterbox(ow, oh, loop_->engine.canvasHeight());
   loop_->windowWidth = std::max(ww, 1);
   loop_->windowHeight = std::max(wh, 1);
   loop_->events.SetGeometry(loop_->box, ww, wh);

@@ -1,0 +1,102 @@
+// Every screen, at the desktop's and the phones' and a tablet's sizes: each label fits its box with
+// the label margin to spare, and every control lies whole on the screen, large and apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/SceneId.h"
+#include "engine/FrameBuilder.h"
+#include "engine/TextMeasure.h"
+#include "scenes/ScreenLooks.h"
+#include "scenes/Scenes.h"
+#include "screens/ScreenTest.h"
+#include "screens/UiManager.h"
+
+namespace {
+
+struct ScreenSize {
+  int width, height;
+};
+
+class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  ScreenSize size = GetParam();
+
+  void Show(SceneId id) {
+    engine().SetScreenSize(size.width, size.height);
+    RegisterWordspineScenes(engine(), SceneOptions{});
+    Load(SceneIndex(id));
+    driver->Wait(1);
+  }
+  std::string Where(const std::string& screen) const {
+    return screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+  }
+
+  // Every bounded text run of the frame fits its box: on one line with the margin at both ends,
+  // or, with spaces to break at, wrapped within the margins into the box's height.
+  void ExpectLabelsFit(const std::string& screen) {
+    SCOPED_TRACE(Where(screen));
+    engine::FrameBuilder builder;
+    const engine::DrawList& frame = builder.Build(engine(), {size.width, size.height});
+    int runs = 0;
+    for (const engine::DrawItem& item : frame.items) {
+      if (item.kind != engine::DrawItem::Kind::Text || item.text.empty() || item.box.width <= 0) continue;
+      ++runs;
+      // A small box (a key, a badge) keeps a tenth of its width each side.
+      const float room = item.box.width - 2 * std::min(looks::kLabelInset, item.box.width / 10);
+      const float line = engine::TextMeasure::LineHeight(item.fontSize);
+      const float width = engine::TextMeasure::Width(item.text, item.fontSize, item.bold);
+      if (width <= room) {
+        EXPECT_LE(line, item.box.height) << "\"" << item.text << "\" is taller than its box";
+        continue;
+      }
+      float widest = 0;
+      int lines = engine::TextMeasure::Lines(item.text, item.fontSize, item.bold, room, &widest);
+      EXPECT_TRUE(lines > 1 && widest <= room && lines * line <= item.box.height)
+          << "\"" << item.text << "\" (" << width << " wide at " << item.fontSize << ") overflows its "
+          << item.box.width << " x " << item.box.height << " box";
+    }
+    EXPECT_GT(runs, 0);
+  }
+  void ExpectScreenFits(const std::string& screen) {
+    ExpectLabelsFit(screen);
+    SCOPED_TRACE(Where(screen));
+    ExpectRoomyControlsApart(*engine().scene());
+  }
+};
+
+TEST_P(LabelFitTest, EveryScreenFits) {
+  Show(SceneId::Launch);  // a fresh install: the tutorial's first step
+  ExpectScreenFits("the tutorial");
+
+  Relaunch();
+  Show(SceneId::Game);
+  ExpectScreenFits("a puzzle");
+  engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
+  driver->Wait(3);
+  ExpectScreenFits("the cleared screen");
+
+  Relaunch();
+  Show(SceneId::Menu);
+  ExpectScreenFits("the map");
+  driver->TapButton("Tab.Level");
+  ExpectScreenFits("the level page");
+  driver->TapButton("Tab.Settings");
+  ExpectScreenFits("the settings");
+
+  Relaunch();
+  Show(SceneId::Kit);
+  ExpectScreenFits("the keyboard kit");
+}
+
+// The desktop window (the design's shape), the phones from 16:9 to a tall 19.5:9, and a tablet.
+INSTANTIATE_TEST_SUITE_P(Sizes, LabelFitTest,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{450, 800}, ScreenSize{360, 640},
+                                           ScreenSize{390, 844}, ScreenSize{412, 915}, ScreenSize{820, 1180}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
