@@ -1,4 +1,5 @@
-// wordspine in the browser: the game page (no flags there), and the page's test hook.
+// wordspine in the browser: the game page, and the page's test hook. The page passes a ?scene=kit
+// in its address on as --scene kit, the only flag it takes (the keyboard-kit demo has no button).
 #include <emscripten.h>
 
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "engine/Json.h"
 #include "frontend/sdl/BrowserApp.h"
 #include "frontend/sdl/SdlPlatform.h"
+#include "scenes/GameOptions.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -64,7 +66,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
   return page->answer.c_str();
 }
 
-int main() {
+int main(int argc, char** argv) {
+  const GameOptions options = GameOptions::Parse(argc, argv);
   page = new Page;
   if (!page->app.Open()) {
     std::cerr << "wordspine: the page cannot draw (" << page->app.error() << ")\n";
@@ -73,7 +76,7 @@ int main() {
   page->engine = std::make_unique<engine::Engine>(
       engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, std::random_device{}()});
   RegisterWordspineScenes(*page->engine, SceneOptions{});
-  LoadScene(SceneId::Launch);
+  LoadScene(options.error.empty() ? options.scene : SceneId::Launch);
   page->driver = std::make_unique<HeadlessDriver>(*page->engine);
   return page->app.Run(*page->engine);
 }

@@ -2,7 +2,7 @@
 # Builds the browser pages with Debian's emscripten against the cached SDL2 prefix (web-deps.sh):
 #   scripts/web-build.sh empty   the empty comparison page -> build-web/empty/
 #   scripts/web-build.sh game    the game page             -> build-web/dist/
-# Each output folder holds index.html and the page's .js, .wasm and .data, ready to serve.
+# Each output folder holds index.html and the page's files, ready to serve (see publish below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,18 +34,12 @@ configure() {
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
 }
 
-# Copies page NAME from build folder BIN to OUT as index.html with its .js, .wasm and .data.
+# Publishes page NAME from build folder BIN to OUT: index.html, the content-hashed program files,
+# icons, manifest and service worker, each beside its .br and .gz (web/publish.py).
 publish() {
-  local bin=$1 name=$2 out=$3 ext
+  local bin=$1 name=$2 out=$3
   [ -f "$bin/$name.html" ] || fail "$bin/$name.html was not built"
-  rm -rf "$out.tmp"
-  mkdir -p "$out.tmp"
-  cp "$bin/$name.html" "$out.tmp/index.html"
-  for ext in js wasm data; do
-    [ -f "$bin/$name.$ext" ] && cp "$bin/$name.$ext" "$out.tmp/"
-  done
-  rm -rf "$out"
-  mv "$out.tmp" "$out"
+  /usr/bin/python3 web/publish.py "$bin" "$name" "$out"
 }
 
 start=$SECONDS

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 # Bump when the build options below change, so that old prefixes are not reused.
-RECIPE=r3
+RECIPE=r4
 CACHE_DIR=${WORDSPINE_CACHE_DIR:-$HOME/.cache/wordspine}
 JOBS=${JOBS:-4}
 [ "$JOBS" -gt 4 ] && JOBS=4
@@ -70,7 +70,9 @@ mkdir -p "$CACHE_DIR"
 exec 9>"$CACHE_DIR/wasm-prefix.lock"
 flock 9  # one install or build at a time on this machine; the next one reuses its prefix
 
-packages=(emscripten chromium fonts-dejavu-core fonttools wamerican cmake make dpkg-dev nlohmann-json3-dev)
+# brotli and python3-pil publish the page (web/publish.py: precompressed files, drawn icons).
+packages=(emscripten chromium fonts-dejavu-core fonttools wamerican cmake make dpkg-dev nlohmann-json3-dev
+          brotli python3 python3-pil)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 install_missing "${packages[@]}"
@@ -147,9 +149,11 @@ build_one libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build_one freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_one libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# The game synthesises its sounds and plays them as raw chunks: no decoder is needed, and each
+# one opening the audio device pulls in would be bytes a phone downloads for nothing.
 build_one libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF \
-  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF
 # stb_image and miniz come with SDL2_image: PNG and JPEG without libpng or libjpeg.
 build_one libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \

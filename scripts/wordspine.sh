@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shared helper behind `make play` and `make test`: installs what is missing from Debian's
-# packages, configures and builds, then plays or tests (the tests end with the web page's, in a
-# browser: scripts/web-test.sh).
+# packages, configures and builds, then plays or tests (the tests end with the package's,
+# scripts/package.sh test, and the web page's in a browser, scripts/web-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +39,8 @@ case "${1:-}" in
   test)
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    # The Debian package and an install under a prefix, each a Release build of its own.
+    scripts/package.sh test
     # The web page in a real browser: the WebAssembly prefix is built once per machine.
     scripts/web-test.sh
     ;;

@@ -80,6 +80,13 @@ void Engine::Quit() {
 
 void Engine::SetScreenSize(int width, int height) { canvasHeight_ = Letterbox::CanvasHeightFor(width, height); }
 
+bool Engine::Paint(bool whole) {
+  Painter* painter = platform_.painter();
+  if (!painter) return false;
+  if (whole) painter->Forget();
+  return frame_.PaintFrame(*this, *painter);
+}
+
 void Engine::Step(float dt) {
   if (quit_) return;
   time_ += dt;

@@ -26,6 +26,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Audio.h"
+#include "engine/FrameBuilder.h"
 #include "engine/FrameLooks.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -98,6 +99,9 @@ class Engine {
   // How the frame builder draws states the scene only describes; see FrameLooks.h.
   const FrameLooks& frameLooks() const { return frameLooks_; }
   void SetFrameLooks(const FrameLooks& looks) { frameLooks_ = looks; }
+  // Step 6: builds the frame and hands it to the platform's painter (nothing happens without one).
+  // `whole` paints everything, as for an exposed window; returns whether the output changed.
+  bool Paint(bool whole = false);
   EventSystem& eventSystem() { return *events_; }
   long NextWaitOrder() { return ++waitOrder_; }
 
@@ -123,6 +127,7 @@ class Engine {
   std::unique_ptr<EventSystem> events_;
   FrameLooks frameLooks_;
   float canvasHeight_ = 1920;
+  FrameBuilder frame_;
 };
 
 }  // namespace engine

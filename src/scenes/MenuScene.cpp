@@ -37,7 +37,6 @@ constexpr int kPuzzlesPerPage = 5;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 120, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
 constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
-constexpr float kKitButtonWidth = 600, kKitButtonHeight = 140;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -233,11 +232,6 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   Heading(settingsPage, "SettingsHeading", "SETTINGS");
   engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
   engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
-  auto& kitRt = ui::Node(settingsPage, "KitButton", {0.5f, 1},
-                         {0, -kHeadingTop * 2 - kHeadingHeight - 2 * kSettingsRowPitch - kKitButtonHeight},
-                         {kKitButtonWidth, kKitButtonHeight});
-  ui::MakeButton(kitRt, &looks::kPrimaryButton).onClick.Add([] { LoadScene(SceneId::Kit); });
-  ui::Label(kitRt.gameObject(), "Label", "KEYBOARD KIT", looks::kButtonFont, looks::kPaper).bold = true;
 
   levelPage.SetActive(false);
   settingsPage.SetActive(false);

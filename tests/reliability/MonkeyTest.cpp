@@ -19,9 +19,9 @@ struct Played {
   std::string out;
 };
 
-Played PlayMonkey(uint64_t seed, long events, const std::string& dataDir) {
+Played PlayMonkey(uint64_t seed, long events, const std::string& dataDir, const std::string& flags = "") {
   std::string cmd = std::string(WORDSPINE_BINARY) + " --headless --monkey " + std::to_string(events) + " --seed " +
-                    std::to_string(seed) + " --data-dir " + dataDir + " 2>&1";
+                    std::to_string(seed) + " --data-dir " + dataDir + flags + " 2>&1";
   Played run;
   FILE* pipe = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -38,16 +38,21 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 
 TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
-  for (uint64_t seed : {3u, 8u}) {
-    engine::ScratchFolder data;
-    Played run = PlayMonkey(seed, 2500, data.path().string());
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, scenes visited 4 (0 1 2 3)"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;
-  }
+  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too.
+  struct Start {
+    std::string flags, scenes;
+  };
+  for (const Start& start : {Start{"", "scenes visited 3 (0 1 2)"}, Start{" --scene kit", "scenes visited 3 (1 2 3)"}})
+    for (uint64_t seed : {3u, 8u}) {
+      engine::ScratchFolder data;
+      Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, " + start.scenes),
+                std::string::npos)
+          << run.out;
+      EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;
+    }
 }
 
 TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

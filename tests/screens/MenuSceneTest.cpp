@@ -185,9 +185,8 @@ TEST_F(MenuSceneTest, SettingsSwitchesMirrorAndFlipTheStoredSwitches) {
   EXPECT_EQ(StoredPreferences::GetInt(pref::Haptic), 0);
   EXPECT_FALSE(Get<Toggle>("HapticSwitch").isOn());
 
-  Tap("KitButton");
-  driver->Frames(1);
-  EXPECT_EQ(engine().scene()->index(), SceneIndex(SceneId::Kit));
+  // The keyboard-kit demo is a developer's page, not a player's setting.
+  EXPECT_EQ(engine().scene()->Find("KitButton"), nullptr);
 }
 
 TEST_F(MenuSceneTest, EveryPageKeepsItsControlsLargeAndApart) {

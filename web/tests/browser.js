@@ -43,9 +43,14 @@ async function start(folder) {
   return {
     url,
     browser,
+    // Ends the server and its open connections: the page is offline from here on.
+    async stopServer() {
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
+    },
     async close() {
       await browser.close();
-      server.close();
+      if (server.listening) server.close();
     },
   };
 }

@@ -215,3 +215,34 @@ test('a physical keyboard plays, and the page follows the phone turned sideways'
   await shot('14-upright-again');
   assertQuiet('while turning');
 });
+
+test('offline, the installed page reloads mid-puzzle and plays on', async () => {
+  const registration = await phone.page.evaluate(async () => {
+    const late = new Promise((_, fail) => setTimeout(() => fail(new Error('no service worker')), 10000));
+    const r = await Promise.race([navigator.serviceWorker.ready, late]);
+    return { state: r.active.state, controlled: Boolean(navigator.serviceWorker.controller) };
+  });
+  assert.deepEqual(registration, { state: 'activated', controlled: true });
+  let s = await settled();
+  const solved = s.rows.map((r) => r.solved);
+  await phone.page.evaluate(() => Module.wordspineSettled());
+  // No server and no network: what the page needs must come from its service worker.
+  await session.stopServer();
+  await phone.context.setOffline(true);
+  await phone.page.reload();
+  await phone.firstFrame();
+  await until('the menu offline', (s) => s.scene === 1 && entry(s, 'Node.1')?.interactable);
+  await tap('button Tab.Level');
+  await until('the level page', (s) => entry(s, 'PuzzleButton.1')?.interactable);
+  await tap('button PuzzleButton.1');
+  s = await until('puzzle 1 offline', (s) => s.scene === 2 && s.rows.length > 1);
+  s = await settled();
+  assert.deepEqual(s.rows.map((r) => r.solved), solved);
+  const row = s.rows.findIndex((r) => !r.solved);
+  await tap(`tile ${row} ${s.rows[row].shown.indexOf('.')}`);
+  await until(`row ${row} selected offline`, (s) => s.selected === row);
+  s = await solveRow(row);
+  assert.equal(s.rows[row].shown, s.rows[row].word);
+  await shot('15-offline-row-solved');
+  assertQuiet('offline');
+});

@@ -1,6 +1,10 @@
 // A static file server for the built pages, on 127.0.0.1 only. The browser tests start it on a
-// random free port; scripts/web-serve.sh runs it from the command line:
+// random free port; scripts/web-serve.sh (make serve) runs it from the command line:
 //   node web/tests/static-server.js FOLDER [PORT]
+// It serves a page as a host should (docs/hosting.md): the precompressed .br or .gz beside a file
+// to a browser that takes it, content-hashed names cached for a year, the index and the service
+// worker asked for again each visit, and the page's Content-Security-Policy (from its meta tag)
+// on every answer.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -13,8 +17,30 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+// The policy the page carries in its meta tag, and what a meta tag cannot say.
+function policyOf(root) {
+  try {
+    const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
+    const m = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html);
+    return m ? `${m[1]}; frame-ancestors 'none'` : null;
+  } catch {
+    return null;
+  }
+}
+
+function accepts(req, encoding) {
+  return (req.headers['accept-encoding'] || '').split(',').some((part) => {
+    const [name, ...params] = part.trim().split(';');
+    const q = params.find((p) => p.trim().startsWith('q='));
+    return name.trim() === encoding && !(q && Number(q.trim().slice(2)) === 0);
+  });
+}
 
 function serve(folder, port = 0) {
   const root = path.resolve(folder);
@@ -35,13 +61,29 @@ function serve(folder, port = 0) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
         return;
       }
-      res.writeHead(200, {
+      const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-store',
-      });
+        'Cache-Control': HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+        'X-Content-Type-Options': 'nosniff',
+        'Referrer-Policy': 'no-referrer',
+      };
+      const csp = policyOf(root);
+      if (csp) headers['Content-Security-Policy'] = csp;
+      let body = file, size = stat.size;
+      const compressed = ENCODINGS.filter(([, ext]) => fs.existsSync(file + ext));
+      if (compressed.length) {
+        headers.Vary = 'Accept-Encoding';
+        const chosen = compressed.find(([encoding]) => accepts(req, encoding));
+        if (chosen) {
+          headers['Content-Encoding'] = chosen[0];
+          body = file + chosen[1];
+          size = fs.statSync(body).size;
+        }
+      }
+      headers['Content-Length'] = size;
+      res.writeHead(200, headers);
       if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
+      else fs.createReadStream(body).pipe(res);
     });
   });
   return new Promise((resolve, reject) => {

@@ -5,7 +5,6 @@
 
 #include "engine/Letterbox.h"
 #include "frontend/sdl/EventTranslator.h"
-#include "frontend/sdl/SceneRenderer.h"
 
 namespace sdlfront {
 
@@ -18,9 +17,8 @@ constexpr float kScreenShare = 0.9f;   // a default window taller than this shar
 
 // What a running game needs between frames.
 struct GameWindow::Loop {
-  Loop(SDL_Renderer* renderer, engine::Engine& e) : engine(e), scene(renderer), events(e.input()) {}
+  explicit Loop(engine::Engine& e) : engine(e), events(e.input()) {}
   engine::Engine& engine;
-  SceneRenderer scene;
   EventTranslator events;
   FramePacer pacer;
   engine::Letterbox box{1, 1};
@@ -32,7 +30,8 @@ struct GameWindow::Loop {
 GameWindow::GameWindow(SdlPlatform& platform, const WindowOptions& options) : platform_(platform), options_(options) {}
 
 GameWindow::~GameWindow() {
-  loop_.reset();  // its textures go before the renderer
+  platform_.UseRenderer(nullptr);  // the painter's textures go before the renderer
+  loop_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (video_) SDL_Quit();
@@ -90,7 +89,8 @@ bool GameWindow::Open() {
 }
 
 void GameWindow::Start(engine::Engine& engine) {
-  loop_ = std::make_unique<Loop>(renderer_, engine);
+  platform_.UseRenderer(renderer_);
+  loop_ = std::make_unique<Loop>(engine);
   UpdateGeometry();
   loop_->last = platform_.Now();
 }
@@ -156,9 +156,9 @@ bool GameWindow::Advance(double now) {
   loop.engine.Step(dt);
   if (loop.engine.quitting()) return false;
   // An unchanged picture is not painted again; an exposed or resized window always is.
-  if (loop.repaint) loop.scene.Draw(loop.engine);
+  bool changed = loop.engine.Paint(loop.repaint);
   bool first = false;
-  if (loop.repaint || loop.scene.DrawIfChanged(loop.engine)) {
+  if (loop.repaint || changed) {
     SDL_RenderPresent(renderer_);
     first = !loop.presented;
     loop.presented = true;

@@ -7,6 +7,7 @@
 #include "frontend/sdl/FontFinder.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudio.h"
+#include "frontend/sdl/SdlPainter.h"
 
 namespace sdlfront {
 
@@ -26,6 +27,13 @@ std::string SdlPlatform::DesktopDataFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wordspine";
   return "wordspine-data";
 }
+
+void SdlPlatform::UseRenderer(SDL_Renderer* renderer) {
+  painter_.reset();  // its textures belong to the renderer it had
+  if (renderer) painter_ = std::make_unique<SdlPainter>(renderer, SdlPainter::Output::Window);
+}
+
+engine::Painter* SdlPlatform::painter() { return painter_.get(); }
 
 void SdlPlatform::StartSound() {
   // Flagged first: opening the device queues events of its own, which may ask again.

@@ -1,9 +1,8 @@
 // The platform on SDL2, for the desktop window and the browser page: sound through SdlAudio
 // (opened by StartSound: at once on the desktop, at the first tap in a browser), no haptics,
 // analytics appended to the data folder, fonts from FindFonts, SDL's clock, clipboard and URL
-// opener, and screenshots painted offscreen by SoftwareFrame. The window is painted by the loop
-// that owns it (DesktopApp, BrowserApp) with a SceneRenderer, so painter() is null until the
-// frame-as-data painter takes that place.
+// opener, and screenshots painted offscreen by SoftwareFrame. The painter paints into the window's
+// renderer, which the window (GameWindow) hands over with UseRenderer once it has one.
 //
 // The loop (main, or the page) owns it; it must outlive the Engine made with it. Main thread.
 #pragma once
@@ -12,9 +11,12 @@
 
 #include "engine/Platform.h"
 
+struct SDL_Renderer;
+
 namespace sdlfront {
 
 class SdlAudio;
+class SdlPainter;
 
 class SdlPlatform : public engine::Platform {
  public:
@@ -31,7 +33,10 @@ class SdlPlatform : public engine::Platform {
   void StartSound();
   bool soundStarted() const { return sound_ != nullptr; }
 
-  engine::Painter* painter() override { return nullptr; }
+  // Paints into `renderer` from now on; null (before the renderer goes) leaves no painter.
+  void UseRenderer(SDL_Renderer* renderer);
+
+  engine::Painter* painter() override;
   engine::AudioOut& audio() override { return output_; }
   engine::Haptics& haptics() override { return haptics_; }
   engine::Analytics& analytics() override { return analytics_; }
@@ -57,6 +62,7 @@ class SdlPlatform : public engine::Platform {
   std::string folder_;
   bool soundAsked_ = false;
   std::unique_ptr<SdlAudio> sound_;
+  std::unique_ptr<SdlPainter> painter_;
   Output output_;
   NoHaptics haptics_;
   engine::JsonlAnalytics analytics_;
