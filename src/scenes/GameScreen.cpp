@@ -44,9 +44,10 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   return image;
 }
 
-engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
+// A labelled button; `offset` places its centre from the parent's centre.
+engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 offset, engine::Vector2 size,
                            const engine::Sprite& sprite, const std::string& text, float font = looks::kButtonFont) {
-  auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
+  auto& rt = ui::Node(parent, name, {0.5f, 0.5f}, offset, size);
   auto& button = ui::MakeButton(rt, &sprite);
   ui::Label(rt.gameObject(), "Label", text, font, looks::kPaper).bold = true;
   return button;
@@ -196,17 +197,16 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);
 
-  // The game-over panel hangs under the header, laid out for the design's height; its backdrop
-  // reaches down past the bottom of the tallest canvas, so nothing of the game shows below it.
+  // The game-over panel covers the canvas below the header, opaque; its content, laid out for the
+  // design's height, stays centred in it on taller screens.
   constexpr float overHeight = engine::kCanvasHeight - layout::kHeaderHeight;
-  auto& overRt = ui::Node(canvas, "GameOverPanel", {0.5f, 1}, {0, -(layout::kHeaderHeight + overHeight / 2)},
-                          {kCanvasWidth, overHeight});
+  auto& overRt = ui::Fill(canvas, "GameOverPanel", 0, 0, 0, layout::kHeaderHeight);
   GameObject& over = overRt.gameObject();
-  constexpr float backdropHeight = engine::kTallestCanvasHeight - layout::kHeaderHeight;
-  ui::AddImage(ui::Node(over, "Backdrop", {0.5f, 1}, {0, -backdropHeight / 2}, {kCanvasWidth, backdropHeight}),
-               &looks::kBackdrop);
-  auto at = [&over](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
-    return ui::Node(over, name, {0, 0}, {x, y}, {w, h});
+  ui::AddImage(ui::Fill(over, "Backdrop"), &looks::kBackdrop);
+  // Design heights, measured from the bottom of the design's panel, to offsets from its centre.
+  auto from = [](float x, float y) { return engine::Vector2{x - kCanvasWidth / 2, y - overHeight / 2}; };
+  auto at = [&over, &from](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
+    return ui::Node(over, name, {0.5f, 0.5f}, from(x, y), {w, h});
   };
   const float mid = kCanvasWidth / 2;
   auto& lose = ui::AddText(at("WinLose.0", mid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont, looks::kPaper);
@@ -251,14 +251,14 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
               looks::kPaper, engine::TextAlign::Left);
 
   const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
-  auto& home = TextButton(over, "GameOverHomeButton", {left + kHomeWidth / 2, kNextY}, {kHomeWidth, kPrimaryHeight},
+  auto& home = TextButton(over, "GameOverHomeButton", from(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
                           looks::kHomeChoice, "HOME");
-  auto& next = TextButton(over, "NextButton", {left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY},
+  auto& next = TextButton(over, "NextButton", from(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
                           {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "NEXT PUZZLE");
   const float pitch = (kButtonWidth + kButtonGap) / 2;
-  auto& restart = TextButton(over, "RestartButton", {mid - pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
+  auto& restart = TextButton(over, "RestartButton", from(mid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
                              looks::kOutlineButton, "REPLAY", looks::kSmallFont);
-  auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
+  auto& cont = TextButton(over, "ContinueButton", from(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
                           looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
   over.SetActive(false);
   screen.next = &next;
