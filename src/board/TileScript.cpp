@@ -10,6 +10,13 @@ void TileScript::Show(const engine::Sprite* sprite) {
   if (_renderer) _renderer->sprite = sprite;
 }
 
+const engine::Sprite* TileScript::Resting(bool rowSelected) const {
+  const engine::Sprite* locked = isVertical ? _lockedSpecialColor : _lockedColor;
+  if (_isSolved && locked) return locked;
+  if (rowSelected) return isVertical && _specialWordColor ? _specialWordColor : _selectedWordColor;
+  return _normalSprite;
+}
+
 void TileScript::SetUp(const std::string& letter, int index, WordScript* word) {
   _myWord.Reset(word);
   _correctLetter = letter;
@@ -37,6 +44,7 @@ void TileScript::RevealAndLock() {
   _textDisplay->text = _correctLetter;
   _correctDisplay->text = _correctLetter;
   _textDisplay->gameObject().SetActive(false);
+  if (_lockMark) _lockMark->SetActive(true);
   Show(_CorrectColor);
 }
 
@@ -71,7 +79,7 @@ void TileScript::SetWrong() { Show(_WrongColor); }
 void TileScript::SetNormal() {
   if (GameManager::Instance()->gameOver) return;
   WordScript* w = _myWord.get();
-  Show(w && w->IsSelected() ? _selectedWordColor : _normalSprite);
+  Show(Resting(w && w->IsSelected()));
 }
 
 void TileScript::OnSelect() {
@@ -79,7 +87,7 @@ void TileScript::OnSelect() {
   Show(isVertical ? _specialSelectedColor : _selectedColor);
 }
 
-void TileScript::OnWordSelected() { Show(_selectedWordColor); }
+void TileScript::OnWordSelected() { Show(Resting(true)); }
 
 void TileScript::OnJump() {
   if (_jumpFx) _jumpFx->SetActive(true);

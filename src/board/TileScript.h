@@ -26,6 +26,12 @@ class TileScript : public engine::Component {
   const engine::Sprite* _specialColor = nullptr;
   const engine::Sprite* _selectedWordColor = nullptr;
   const engine::Sprite* _specialSelectedColor = nullptr;
+  // Optional looks: the vertical-word tile of the selected row, and letters the game locked in
+  // (solved or revealed), plain and in the vertical-word column, with the mark under the letter.
+  const engine::Sprite* _specialWordColor = nullptr;
+  const engine::Sprite* _lockedColor = nullptr;
+  const engine::Sprite* _lockedSpecialColor = nullptr;
+  engine::GameObject* _lockMark = nullptr;
   engine::Template<engine::GameObject> _correctFx;
   engine::GameObject* _jumpFx = nullptr;
   engine::BoxCollider* col = nullptr;
@@ -56,6 +62,8 @@ class TileScript : public engine::Component {
 
  private:
   void Show(const engine::Sprite* sprite);
+  // The look at rest: locked in, else in the selected row, else plain; each keeps the column's.
+  const engine::Sprite* Resting(bool rowSelected) const;
   void RevealAndLock();
   void SpawnBurst();
 

@@ -5,7 +5,9 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "feedback/AuidoManager.h"
 #include "input/InputManager.h"
+#include "screens/UiManager.h"
 
 void WordManager::OnWordSpawned(WordScript* row) {
   _words.push_back(row);
@@ -58,7 +60,10 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row) {
   // A player who typed on into the next row meanwhile has already moved on: move once only.
   InputManager* input = InputManager::Instance();
   if (!input->_selectedWord || input->_selectedWord->IsSolved()) input->SelectNextWord();
-  GameManager::Instance()->OnWordCorrect();
+  GameManager* game = GameManager::Instance();
+  if (game->ui && !row->wordTiles.empty())
+    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), game->OnWordSubbmitCoin);
+  game->OnWordCorrect();
 }
 
 void WordManager::JumpTile(TileScript* tileToJump, TileScript* tileToCopy, const std::string& letter,
@@ -112,9 +117,11 @@ engine::Sequence WordManager::UnLockRandomLettersSequnce(std::string letters, en
 }
 
 engine::Sequence WordManager::OnShowVertical() {
+  int row = 0;
   for (auto* w : _words) {
     InputManager::Instance()->SelectWord(w);
     w->ShowVertical();
+    AuidoManager::Instance()->OnRevealRow(row++);
     co_await engine::Wait{0.2f};
   }
   GameManager::Instance()->OnLevelCleared();

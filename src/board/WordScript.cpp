@@ -1,6 +1,7 @@
 #include "board/WordScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/TileScript.h"
 #include "board/WordManager.h"
@@ -243,10 +244,21 @@ void WordScript::SaveWord() {
   engine::Log(_word + " Saved " + std::to_string(_unlockedLetterIndexes.size()));
 }
 
+// A wrong row shakes as well as flashes, so that colour is not the only sign. It ends where it
+// started.
+void WordScript::Shake() {
+  engine::GameObject* row = &gameObject();
+  const float x = row->localPosition.x;
+  engine::tween::Value(*row, 0, 1, kShakeTime, [row, x](float u) {
+    row->localPosition.x = x + kShakeReach * std::sin(u * kShakeSwings * 2 * 3.14159265f) * (1 - u);
+  }).SetEase(engine::Ease::Linear);
+}
+
 engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
   _animated = true;
   AuidoManager::Instance()->OnWrong();
+  Shake();
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
     TileScript* t = wordTiles[i];

@@ -74,6 +74,8 @@ class WordScript : public engine::Component {
   bool IsRevealed(int position) const;
   void RecordReveal(TileScript* tile);
   engine::Sequence WrongSequance();
+  void Shake();
+  static constexpr float kShakeTime = 0.4f, kShakeReach = 0.3f, kShakeSwings = 3;
   engine::Sequence CorrectSequance();
   // Feedback sequences of this row still running: a letter landing on a row that is being judged
   // can start a second one, and typing must stay off until the last of them ends.

@@ -5,13 +5,13 @@
 
 const std::array<PowerUpKind, kPowerUpCount>& PowerUps() {
   static const std::array<PowerUpKind, kPowerUpCount> kTable{{
-      {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, "A", "Tap a tile to reveal its letter",
+      {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, engine::Shape::RevealLetter, "Tap a tile to reveal its letter",
        &InputManager::RevealLetter},
-      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, "A+5", "Tap a tile to reveal six letters",
+      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, engine::Shape::RevealLetters, "Tap a tile to reveal six letters",
        &InputManager::RevealRandomLetters},
-      {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, "KEYS", "Tap a word to keep only its keys",
+      {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, engine::Shape::ShowKeys, "Tap a word to keep only its keys",
        &InputManager::KeepWordKeys},
-      {PowerUp::UnlockWord, pref::UnlockWord, 4, 1, "WORD", "Tap a tile to reveal its word",
+      {PowerUp::UnlockWord, pref::UnlockWord, 4, 1, engine::Shape::RevealWord, "Tap a tile to reveal its word",
        &InputManager::RevealWord},
   }};
   return kTable;

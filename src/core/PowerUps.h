@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/Sprite.h"
+
 class InputManager;
 class TileScript;
 
@@ -21,7 +23,7 @@ struct PowerUpKind {
   int price;
   // When several are armed, the lowest rank is the one applied.
   int applyRank;
-  const char* glyph;
+  engine::Shape icon;  // the button's picture
   const char* hint;
   // Applies the power-up to the tapped tile and tells whether it changed anything; one that
   // changes nothing does nothing at all, so it is neither paid nor disarmed.

@@ -72,6 +72,7 @@ const DrawList& FrameBuilder::Build(Engine& engine, PixelSize output) {
   list_.bars = {bg.r * looks_.barShade, bg.g * looks_.barShade, bg.b * looks_.barShade, 1};
   if (!engine.scene()) return list_;
   if (camera) AddWorld(*engine.scene(), *camera);
+  pressed_ = engine.eventSystem().pressed();
   EventSystem::ForEachInDrawOrder(*engine.scene(), [this](GameObject& obj) { AddUiObject(obj); });
   if (float arrived = engine.sceneArrival(); arrived < 1) {
     SetClip(canvas_);
@@ -152,6 +153,8 @@ void FrameBuilder::AddUiObject(GameObject& obj) {
   Vector2 centre = rect.center();
   CanvasBox box{centre.x, centre.y, rect.width, rect.height, obj.rotationZ()};
   const bool dimmed = Dimmed(obj);
+  const PointerHandler* held = pressed_;
+  const bool pressed = held && &held->gameObject() == &obj && held->enabled && !dimmed;
 
   auto* image = obj.GetComponent<Image>();
   if (auto* toggle = obj.GetComponent<Toggle>(); toggle && toggle->enabled) {
@@ -170,7 +173,15 @@ void FrameBuilder::AddUiObject(GameObject& obj) {
     }
     if (part.x1 > part.x0 && part.y1 > part.y0) {
       SetClip(part);
-      AddSprite(image->sprite, box, dimmed ? Dim(image->color) : image->color);
+      Color tint = dimmed ? Dim(image->color) : image->color;
+      CanvasBox shown = box;
+      if (pressed) {
+        const float f = looks_.pressedShade;
+        tint = {tint.r * f, tint.g * f, tint.b * f, tint.a};
+        shown.width *= looks_.pressedScale;
+        shown.height *= looks_.pressedScale;
+      }
+      AddSprite(image->sprite, shown, tint);
     }
   }
   SetClip(clip);

@@ -1,7 +1,7 @@
 // Turns the engine's current scene into the frame's DrawList: the world through the main camera
 // (sprites as their shapes, farther z first, then by sortingOrder; world labels with the sprite
 // they sit on), then the UI canvases in the event system's draw order (images with fill and
-// rotation, labels, switches, dimmed disabled controls, highlight rings, scroll views clipped to
+// rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight rings, scroll views clipped to
 // their viewport), every look decided by the engine's FrameLooks, laid out for an output size.
 //
 // Owns the list it returns (valid until the next Build) and the figures of the icons it has
@@ -22,6 +22,7 @@ class Camera;
 class Component;
 class Engine;
 class GameObject;
+class PointerHandler;
 class Scene;
 struct Sprite;
 
@@ -60,6 +61,7 @@ class FrameBuilder {
   FrameLooks looks_;
   ClipBox canvas_{}, clip_{};
   bool clipSet_ = false;
+  const PointerHandler* pressed_ = nullptr;  // this frame's held control
   std::vector<WorldItem> world_;  // scratch, kept to reuse its memory
   std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
 };

@@ -1,5 +1,5 @@
 // The looks the frame builder applies to what a scene only describes: highlight rings where an
-// Animator has "Sellected" set, switches, disabled controls, sprite outlines, the
+// Animator has "Sellected" set, switches, disabled and pressed controls, sprite outlines, the
 // letterbox bars and the ground of a scene with no camera. A plain value; the game's are named
 // once in the scenes' looks (ScreenLooks) and handed to Engine::SetFrameLooks. Until a program
 // sets them these are all zero: states draw plain and rings and dimmed controls not at all.
@@ -28,6 +28,8 @@ struct FrameLooks {
   // A new scene comes up out of its own ground over this many seconds, easing out: drawn over the
   // frame, it delays nothing (the scene runs from its first frame). 0: it appears at once.
   float sceneFade = 0;
+  // A button held down draws its picture darker by this factor and shrunk to this share of its size.
+  float pressedShade = 1, pressedScale = 1;
 };
 
 }  // namespace engine

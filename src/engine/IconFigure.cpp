@@ -9,10 +9,26 @@ constexpr float kPi = 3.14159265f;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color Lighten(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a}; }
+// A capital A of height h about (cx, cy), as strokes.
+void Letter(Figure& f, float cx, float cy, float h, Color c) {
+  const float half = h / 2, w = h * 0.38f, t = h * 0.09f;
+  f.pieces.push_back({FigurePiece::Kind::Stroke, {{cx - w, cy - half}, {cx, cy + half}, {cx + w, cy - half}}, t, false, c});
+  f.pieces.push_back({FigurePiece::Kind::Stroke, {{cx - w * 0.5f, cy - h * 0.12f}, {cx + w * 0.5f, cy - h * 0.12f}}, t, false, c});
+}
+
+// A four-pointed sparkle of radius r about (cx, cy).
+void Sparkle(Figure& f, float cx, float cy, float r, Color c) {
+  std::vector<Vector2> star;
+  for (int i = 0; i < 8; ++i) {
+    float a = kPi / 2 + i * kPi / 4, d = (i % 2 == 0) ? r : r * 0.3f;
+    star.push_back({cx + d * std::cos(a), cy + d * std::sin(a)});
+  }
+  f.pieces.push_back({FigurePiece::Kind::Polygon, std::move(star), 0, false, c});
+}
 }  // namespace
 
 Figure IconFigure(Shape shape, Color main) {
-  const Color dark = Shade(main, 0.62f), light = Lighten(main, 0.55f);
+  const Color dark = Shade(main, 0.62f), light = Lighten(main, 0.55f), ink = Shade(main, 0.22f);
   using K = FigurePiece::Kind;
   Figure f;
   auto poly = [&](std::vector<Vector2> points, Color c) { f.pieces.push_back({K::Polygon, std::move(points), 0, false, c}); };
@@ -103,6 +119,37 @@ Figure IconFigure(Shape shape, Color main) {
       ellipse(0, 0, 0.13f, 0.13f, dark);
       break;
     }
+    case Shape::RevealLetter:
+      box(-0.34f, -0.38f, 0.26f, 0.22f, 0.08f, main);
+      Letter(f, -0.04f, -0.08f, 0.4f, ink);
+      Sparkle(f, 0.3f, 0.3f, 0.17f, light);
+      break;
+    case Shape::RevealLetters:
+      box(-0.46f, -0.42f, -0.04f, 0.0f, 0.06f, main);
+      Letter(f, -0.25f, -0.21f, 0.28f, ink);
+      box(0.02f, -0.18f, 0.44f, 0.24f, 0.06f, main);
+      Letter(f, 0.23f, 0.03f, 0.28f, ink);
+      Sparkle(f, -0.24f, 0.26f, 0.13f, light);
+      Sparkle(f, 0.36f, -0.36f, 0.1f, light);
+      break;
+    case Shape::ShowKeys:
+      box(-0.46f, -0.3f, 0.46f, 0.3f, 0.08f, main);
+      for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 4; ++k) {
+          float x = -0.35f + k * 0.2f, y = 0.06f - row * 0.2f;
+          box(x, y, x + 0.14f, y + 0.13f, 0.03f, ink);
+        }
+      box(-0.2f, -0.24f, 0.2f, -0.16f, 0.03f, ink);
+      break;
+    case Shape::RevealWord:
+      for (int k = 0; k < 3; ++k) {
+        float x = -0.46f + k * 0.32f;
+        box(x, -0.2f, x + 0.28f, 0.08f, 0.05f, main);
+        Letter(f, x + 0.14f, -0.06f, 0.18f, ink);
+      }
+      stroke({{-0.42f, 0.2f}, {0.42f, 0.2f}}, false, 0.035f, light);
+      Sparkle(f, 0.0f, 0.33f, 0.12f, light);
+      break;
     default:
       break;
   }

@@ -178,6 +178,7 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 point) const {
 
 void EventSystem::Reset() {
   pressed_.Reset();
+  pressedOver_ = false;
   dragging_.Reset();
   hovered_.Reset();
   dragStarted_ = false;
@@ -224,6 +225,7 @@ void EventSystem::Process() {
     dragging_.Reset();
     dragStarted_ = false;
   }
+  pressedOver_ = pressed_ && FindHandler(top, false) == pressed_.get();
 }
 
 }  // namespace engine

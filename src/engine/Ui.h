@@ -159,9 +159,13 @@ class EventSystem {
   static void ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit);
   void Process();
   void Reset();
+  // The control held down under the pointer, which draws pressed; none while dragging or once the
+  // pointer has left it.
+  const PointerHandler* pressed() const { return pressedOver_ ? pressed_.get() : nullptr; }
 
  private:
   Handle<PointerHandler> pressed_, dragging_, hovered_;
+  bool pressedOver_ = false;
   Vector2 pressPosition_;
   bool dragStarted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "feedback/AuidoManager.h"
 
+#include <algorithm>
+
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
@@ -11,6 +13,11 @@ void AuidoManager::SetSound(bool on) { StoredPreferences::SetInt(pref::Sound, on
 void AuidoManager::Start() {
   for (auto* t : toggles)
     if (t) t->SetIsOnWithoutNotify(Sound());
+}
+
+void AuidoManager::OnRevealRow(int row) {
+  if (reveal.empty() || row < 0) return;
+  Play(reveal[std::min(static_cast<size_t>(row), reveal.size() - 1)]);
 }
 
 void AuidoManager::Play(const engine::AudioClip& clip) {

@@ -11,6 +11,10 @@ namespace engine { class Toggle; }
 class AuidoManager : public Singleton<AuidoManager> {
  public:
   engine::AudioClip pop, key, onCorrect, onWrong;
+  // The big moments: one rising note per row of the vertical reveal (the last repeats for longer
+  // words), the cleared screen, the gift opening, coins reaching the counter, a tap on a lock.
+  std::vector<engine::AudioClip> reveal;
+  engine::AudioClip cleared, gift, coin, locked;
   std::vector<engine::Toggle*> toggles;
 
   bool Sound() const;
@@ -20,6 +24,11 @@ class AuidoManager : public Singleton<AuidoManager> {
   void OnKeyPressed() { Play(key); }
   void OnSubmitPressed() { Play(onCorrect); }
   void OnWrong() { Play(onWrong); }
+  void OnRevealRow(int row);
+  void OnCleared() { Play(cleared); }
+  void OnGiftOpened() { Play(gift); }
+  void OnCoinsArrived() { Play(coin); }
+  void OnLockedTap() { Play(locked); }
   // Flips the sound switch (the name is the one the switch controls are wired to).
   void ToggleHaptic() { SetSound(!Sound()); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "engine/Tween.h"
@@ -11,18 +12,36 @@ void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
 
 void CameraController::Adjust() {
   bound.center = {0, 0, -10};
-  for (auto* row : WordManager::Instance()->_words) bound.Encapsulate(row->WordBounds());
-  float size = border + 2 * bound.extents.x;
+  // `bound` also holds the world origin; the framing looks at the tiles alone, so that a board
+  // built away from the origin is still centred.
+  bool any = false;
+  engine::Bounds tiles;
+  for (auto* row : WordManager::Instance()->_words) {
+    bound.Encapsulate(row->WordBounds());
+    for (auto* tile : row->wordTiles) {
+      if (!any) tiles = {tile->gameObject().position(), {0, 0, 0}};
+      else tiles.Encapsulate(tile->gameObject().position());
+      any = true;
+    }
+  }
+  if (!any) tiles = bound;
+  // Sizes at which the width, and the height within the band, just fit; the view's half-height is
+  // the size scaled by the canvas's height over the reference one.
+  const float tall = engine::CanvasHeight() / engine::kCanvasHeight;
+  const float forWidth = (tiles.extents.x + rowMargin) / _camera->aspect();
+  const float forHeight = (tiles.extents.y + rowMargin) / ((viewTop - viewBottom) * tall);
+  float size = std::max(smallestSize, forHeight <= largestSize ? std::max(forWidth, forHeight) : forWidth);
+  const float half = size * tall;
   engine::tween::OrthoSize(*_camera, size, 0.5f).SetEase(engine::Ease::InOutElastic);
   // The band in world units about the camera's centre; a taller canvas shows more at the same scale.
-  float half = size * engine::CanvasHeight() / engine::kCanvasHeight;
   bandLow = (2 * viewBottom - 1) * half;
   bandHigh = (2 * viewTop - 1) * half;
-  float top = bound.max().y, bottom = bound.min().y;
+  float top = tiles.max().y, bottom = tiles.min().y;
   floorY = bottom - bandLow - rowMargin;
   cap = top - bandHigh + rowMargin;
   if (cap <= floorY) floorY = cap = (top + bottom - bandLow - bandHigh) / 2;  // fits: centred, fixed
   engine::Vector3 target = bound.center;
+  target.x = tiles.center.x;
   target.y = std::clamp(target.y, floorY, cap);
   engine::tween::Move(_camera->gameObject(), target, 0.5f);
 }

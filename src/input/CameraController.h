@@ -1,7 +1,9 @@
-// Frames the board camera: 0.3 s after start it fits the puzzle's width and computes the range of
-// camera heights from which the board is seen, `floorY` (the lowest row at the bottom of the view)
-// to `cap` (the top row at its top); a board that fits has one height, centred, and does not
-// scroll. The view is the band of the screen between `viewBottom` and `viewTop` (fractions of its
+// Frames the board camera: 0.3 s after start it zooms so that the tiles are as large as the board
+// allows, the whole board fitting the view band with `rowMargin` around it (never closer than
+// `smallestSize`, which caps the tile size; a board too tall to fit at `largestSize` keeps its
+// width fitted and scrolls), and computes the range of camera heights from which the board is
+// seen, `floorY` (the lowest row at the bottom of the view) to `cap` (the top row at its top); a
+// board that fits has one height, centred, and does not scroll. The view is the band of the screen between `viewBottom` and `viewTop` (fractions of its
 // height) that the screen's panels leave free. At the end of a puzzle it zooms out to show the
 // whole board. The scene configures it; CameraScroll reads the range.
 #pragma once
@@ -11,7 +13,8 @@
 
 class CameraController : public engine::Component {
  public:
-  float border = 2;
+  float border = 2;  // added to the zoomed-out size at the end
+  float smallestSize = 0, largestSize = 1e9f;
   engine::Camera* _camera = nullptr;
   engine::Bounds bound;
   float cap = 0;

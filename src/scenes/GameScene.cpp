@@ -69,6 +69,14 @@ TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* res
   });
   engine::Text& typed = WorldLabel(obj, "Typed");
   engine::Text& correct = WorldLabel(obj, "Correct");
+  correct.color = looks::kLockedLetter;
+  GameObject& lockMark = scene.CreateObject("LockMark", &obj);
+  lockMark.localPosition = {0, -0.34f, -0.01f};
+  lockMark.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& r) {
+    r.sprite = &looks::kLockMark;
+    r.size = {0.36f, 0.07f};
+  });
+  lockMark.SetActive(false);
   GameObject& jumpFx = scene.CreateObject("JumpFx", &obj);
   jumpFx.localPosition = {0, 0, 0.01f};
   jumpFx.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& r) {
@@ -87,6 +95,10 @@ TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* res
     t._specialColor = &looks::kTileSpecial;
     t._selectedWordColor = &looks::kTileRowSelected;
     t._specialSelectedColor = &looks::kTileSpecialCursor;
+    t._specialWordColor = &looks::kTileSpecialRow;
+    t._lockedColor = &looks::kTileLocked;
+    t._lockedSpecialColor = &looks::kTileSpecialLocked;
+    t._lockMark = &lockMark;
     t._correctFx = BurstFx;
     t._jumpFx = &jumpFx;
     t.col = &collider;
@@ -185,6 +197,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.viewBottom = layout::kPowerUpTop / engine::CanvasHeight();
     c.viewTop = (engine::CanvasHeight() - layout::kStripBottomDepth) / engine::CanvasHeight();
     c.rowMargin = tuning::kRowMargin;
+    c.smallestSize = tuning::kSmallestView;
+    c.largestSize = tuning::kLargestView;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
     s.con = parts.cameraController;
@@ -204,6 +218,11 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     a.key = ClipSynth::Clip("key");
     a.onCorrect = ClipSynth::Clip("correct");
     a.onWrong = ClipSynth::Clip("wrong");
+    for (int step = 1; step <= 8; ++step) a.reveal.push_back(ClipSynth::Clip("reveal." + std::to_string(step)));
+    a.cleared = ClipSynth::Clip("cleared");
+    a.gift = ClipSynth::Clip("gift");
+    a.coin = ClipSynth::Clip("coin");
+    a.locked = ClipSynth::Clip("locked");
   });
   scene.CreateObject("HapticManager").AddComponent<HapticManager>();
 
@@ -217,7 +236,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
-  engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "", 46, looks::kPaper);
+  // Until the first row is selected the strip says what to do.
+  engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "Tap a row to see its clue", 46, looks::kPaper);
   parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {

@@ -22,8 +22,11 @@ constexpr float kRowSpacing = -1.25f;    // rows stack downwards
 constexpr float kTileSize = 1.0f;
 constexpr float kLetterSize = 0.62f;
 constexpr float kJumpTime = 0.5f;
-constexpr float kCameraBorder = 5.0f;    // keeps the selected row high on screen for every width
-constexpr float kRowMargin = 0.8f;       // an outer row's centre to the edge of the board's view
+constexpr float kCameraBorder = 5.0f;    // added to the zoomed-out view at the end
+constexpr float kRowMargin = 0.8f;       // an outer tile's centre to the edge of the board's view
+// The camera's half-height bounds: tiles never grow past about 150 canvas units, and a board
+// taller than 8 rows scrolls rather than shrinking its tiles further.
+constexpr float kSmallestView = 6.4f, kLargestView = 14.5f;
 constexpr float kBurstTime = 0.6f;
 // Puzzle index from which each power-up button is available: reveal letter, random letters,
 // disable unused keys, reveal word.

@@ -9,6 +9,7 @@
 #include "core/PowerUps.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
+#include "scenes/BoardLooks.h"
 #include "scenes/Layout.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/UiBuilder.h"
@@ -24,16 +25,18 @@ namespace {
 
 constexpr float kCoinIconSize = 72;
 constexpr int kStripEntries = 5;
-constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84;
+constexpr float kStripPitch = 180, kStripEntrySize = 96, kMarkerSize = 84, kSolvedMarkSize = 48;
 constexpr float kPowerUpWidth = 240, kPowerUpPitch = 270, kPowerUpMargin = 20, kPowerUpIconWidth = 160,
                 kBadgeSize = 60, kLockIconSize = 60, kHintCloseSize = 90;
-constexpr float kWordTileSize = 100, kWordTileGap = 10;
-constexpr float kWideButtonWidth = 640, kWideButtonHeight = 150, kButtonWidth = 310, kButtonHeight = 130,
-                kButtonGap = 40;
+constexpr float kWordTileSize = 120, kWordTileGap = 10;
+// Two primary choices side by side, the others smaller and outlined below them.
+constexpr float kNextWidth = 560, kHomeWidth = 380, kPrimaryHeight = 150, kPrimaryGap = 30, kButtonWidth = 340,
+                kButtonHeight = 110, kButtonGap = 60;
 // The cleared screen, top to bottom: centre heights on the canvas.
-constexpr float kResultY = 1640, kWordY = 1440, kGiftY = 1210, kGiftBarY = 1020, kEarnedY = 860, kNextY = 620,
-                kChoicesY = 400;
-constexpr float kGiftSize = 220;
+constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
+                kChoicesY = 420;
+constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
+constexpr float kFlyingCoinSize = 76;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -41,13 +44,20 @@ engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   return image;
 }
 
-engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
-                           const engine::Sprite& sprite, const std::string& text,
-                           float fontSize = looks::kButtonFont) {
-  auto& rt = ui::Node(parent, name, {0, 0}, centre, size);
+// A labelled button; `offset` places its centre from the parent's centre.
+engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 offset, engine::Vector2 size,
+                           const engine::Sprite& sprite, const std::string& text, float font = looks::kButtonFont) {
+  auto& rt = ui::Node(parent, name, {0.5f, 0.5f}, offset, size);
   auto& button = ui::MakeButton(rt, &sprite);
-  ui::Label(rt.gameObject(), "Label", text, fontSize, looks::kPaper).bold = true;
+  ui::Label(rt.gameObject(), "Label", text, font, looks::kPaper).bold = true;
   return button;
+}
+
+// A coin flying to the counter, placed on the canvas by the in-game screen.
+RectTransform& FlyingCoin(engine::Scene&, GameObject* canvas) {
+  auto& rt = ui::Node(*canvas, "FlyingCoin", {0, 0}, {0, 0}, {kFlyingCoinSize, kFlyingCoinSize});
+  Picture(rt, looks::kFlyingCoin);
+  return rt;
 }
 
 // One letter of the vertical word on the cleared screen; the panel's layout places it.
@@ -64,17 +74,19 @@ struct TopBar {
   engine::Button* home;
   engine::Text* title;
   engine::Text* coins;
+  RectTransform* coinIcon;
 };
 
 TopBar BuildTopBar(GameObject& canvas) {
   ui::Header header = ui::MakeHeader(canvas, "", /*withHome=*/true);
   GameObject& b = header.bar->gameObject();
-  TopBar out{header.home, header.title, nullptr};
+  TopBar out{header.home, header.title, nullptr, nullptr};
   // The counter fills the header's right-hand side: the coin, then the number.
   constexpr float side = layout::kHeaderSideWidth, margin = looks::kScreenMargin;
   constexpr float numberWidth = side - kCoinIconSize - looks::kSpaceS;
-  Picture(ui::Node(b, "CoinIcon", {1, 0.5f}, {-(margin + side - kCoinIconSize / 2), 0}, {kCoinIconSize, kCoinIconSize}),
-          looks::kCoinIcon);
+  out.coinIcon =
+      &ui::Node(b, "CoinIcon", {1, 0.5f}, {-(margin + side - kCoinIconSize / 2), 0}, {kCoinIconSize, kCoinIconSize});
+  Picture(*out.coinIcon, looks::kCoinIcon);
   out.coins = &ui::AddText(ui::Node(b, "Coins", {1, 0.5f}, {-(margin + numberWidth / 2), 0},
                                     {numberWidth, layout::kHeaderHeight}),
                            "", looks::kTitleFont, looks::kGold);
@@ -94,7 +106,11 @@ LevelDisplay& BuildStrip(GameObject& panel) {
     auto& background = Picture(rt, looks::kStripEntry);
     auto& number = ui::Label(rt.gameObject(), "Number", "", looks::kSmallFont, looks::kInk);
     number.bold = true;
-    entries.push_back({&number, &background});
+    auto& mark = ui::Node(rt.gameObject(), "Solved", {1, 0}, {-kSolvedMarkSize / 4, kSolvedMarkSize / 4},
+                          {kSolvedMarkSize, kSolvedMarkSize});
+    Picture(mark, looks::kStripSolvedMark);
+    mark.gameObject().SetActive(false);
+    entries.push_back({&number, &background, &mark.gameObject(), &looks::kStripEntry, &looks::kStripSolved});
   }
   // The bonus stands on the third entry and the boss on the fifth, where their numbers fall.
   auto& bonus = ui::Node(s, "Bonus", {0.5f, 0.5f}, place(3), {kMarkerSize, kMarkerSize});
@@ -122,8 +138,7 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
-  auto& icon = Picture(iconRt, looks::kPowerUpIcon);
-  ui::Label(iconRt.gameObject(), "Glyph", entry.glyph, looks::kButtonFont, looks::kInk).bold = true;
+  auto& icon = Picture(iconRt, *looks::PowerUpIcon(entry.icon));
   auto& badge = ui::Node(root, "PriceBadge", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4}, {kBadgeSize, kBadgeSize});
   Picture(badge, looks::kPriceBadge);
   auto& price = ui::Label(badge.gameObject(), "Price", "", looks::kSmallFont, looks::kInk);
@@ -132,7 +147,9 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   auto& lockRt = ui::Fill(root, "Lock");
   auto& lock = ui::AddImage(lockRt, &looks::kLockOverlay);
   auto& lockedPress = lockRt.gameObject().AddComponent<engine::Button>();
-  Picture(ui::Node(lockRt.gameObject(), "LockIcon", {0.5f, 0.5f}, {0, 0}, {kLockIconSize, kLockIconSize}),
+  // In the price badge's corner, so that the icon shows under the lock.
+  Picture(ui::Node(lockRt.gameObject(), "LockIcon", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4},
+                   {kLockIconSize, kLockIconSize}),
           looks::kLockIcon);
   auto& display = root.AddComponent<PoweUpDisplay>([&](PoweUpDisplay& d) {
     d._priceDisplay = &price;
@@ -180,17 +197,16 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);
 
-  // The game-over panel hangs under the header, laid out for the design's height; its backdrop
-  // reaches down past the bottom of the tallest canvas, so nothing of the game shows below it.
+  // The game-over panel covers the canvas below the header, opaque; its content, laid out for the
+  // design's height, stays centred in it on taller screens.
   constexpr float overHeight = engine::kCanvasHeight - layout::kHeaderHeight;
-  auto& overRt = ui::Node(canvas, "GameOverPanel", {0.5f, 1}, {0, -(layout::kHeaderHeight + overHeight / 2)},
-                          {kCanvasWidth, overHeight});
+  auto& overRt = ui::Fill(canvas, "GameOverPanel", 0, 0, 0, layout::kHeaderHeight);
   GameObject& over = overRt.gameObject();
-  constexpr float backdropHeight = engine::kTallestCanvasHeight - layout::kHeaderHeight;
-  ui::AddImage(ui::Node(over, "Backdrop", {0.5f, 1}, {0, -backdropHeight / 2}, {kCanvasWidth, backdropHeight}),
-               &looks::kBackdrop);
-  auto at = [&over](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
-    return ui::Node(over, name, {0, 0}, {x, y}, {w, h});
+  ui::AddImage(ui::Fill(over, "Backdrop"), &looks::kBackdrop);
+  // Design heights, measured from the bottom of the design's panel, to offsets from its centre.
+  auto from = [](float x, float y) { return engine::Vector2{x - kCanvasWidth / 2, y - overHeight / 2}; };
+  auto at = [&over, &from](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
+    return ui::Node(over, name, {0.5f, 0.5f}, from(x, y), {w, h});
   };
   const float mid = kCanvasWidth / 2;
   auto& lose = ui::AddText(at("WinLose.0", mid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont, looks::kPaper);
@@ -211,27 +227,39 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
       .bold = true;
   gift.gameObject().SetActive(false);
 
-  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, 720, 64);
+  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, kGiftBarWidth, kGiftBarHeight);
   Picture(barTrack, looks::kBarTrack);
   auto& giftFill = Picture(ui::Fill(barTrack.gameObject(), "GiftFill"), looks::kGiftFill);
   giftFill.fillAmount = 0;
+  // Each puzzle fills a fifth: marks between the fifths let the steps be counted.
+  const int steps = static_cast<int>(1 / UiManager::kGiftShare + 0.5f);
+  for (int k = 1; k < steps; ++k)
+    Picture(ui::Node(barTrack.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
+                     {kGiftBarWidth * k / steps, 0}, {kGiftStepWidth, kGiftBarHeight}),
+            looks::kGiftStep);
   auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
 
-  ui::AddText(at("CoinsEarnedCaption", mid - 140, kEarnedY, 300, 90), "COINS", looks::kBodyFont, looks::kPaper);
-  Picture(at("CoinsEarnedIcon", mid + 60, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  auto& earned = ui::AddText(at("CoinsEarned", mid + 180, kEarnedY, 160, 100), "", looks::kTitleFont, looks::kGold);
+  // "+4 (coin) coins this puzzle", centred as one line.
+  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 330, kEarnedY, 80, 100), "+", looks::kTitleFont, looks::kGold,
+                           engine::TextAlign::Right);
+  plus.bold = true;
+  auto& earned = ui::AddText(at("CoinsEarned", mid - 240, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
+                             engine::TextAlign::Left);
   earned.bold = true;
+  Picture(at("CoinsEarnedIcon", mid - 140, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(at("CoinsEarnedCaption", mid + 166, kEarnedY, 520, 90), "coins this puzzle", looks::kBodyFont,
+              looks::kPaper, engine::TextAlign::Left);
 
-  auto& next = TextButton(over, "NextButton", {mid, kNextY}, {kWideButtonWidth, kWideButtonHeight},
-                          looks::kPrimaryButton, "NEXT PUZZLE");
-  // The three lesser choices share a row; their labels take the small size to keep their margins.
-  const float pitch = kButtonWidth + kButtonGap;
-  auto& restart = TextButton(over, "RestartButton", {mid - pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                             looks::kSecondaryButton, "REPLAY", looks::kSmallFont);
-  auto& home = TextButton(over, "GameOverHomeButton", {mid, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "HOME", looks::kSmallFont);
-  auto& cont = TextButton(over, "ContinueButton", {mid + pitch, kChoicesY}, {kButtonWidth, kButtonHeight},
-                          looks::kSecondaryButton, "CONTINUE", looks::kSmallFont);
+  const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
+  auto& home = TextButton(over, "GameOverHomeButton", from(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
+                          looks::kHomeChoice, "HOME");
+  auto& next = TextButton(over, "NextButton", from(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
+                          {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "NEXT PUZZLE");
+  const float pitch = (kButtonWidth + kButtonGap) / 2;
+  auto& restart = TextButton(over, "RestartButton", from(mid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+                             looks::kOutlineButton, "REPLAY", looks::kSmallFont);
+  auto& cont = TextButton(over, "ContinueButton", from(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+                          looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
   over.SetActive(false);
   screen.next = &next;
   screen.restart = &restart;
@@ -253,6 +281,8 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._progresPercent = &percent;
     u._coinDisplay = top.coins;
     u._currentCoinDisplay = &earned;
+    u._flyingCoin = FlyingCoin;
+    u._coinTarget = top.coinIcon;
     for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;

@@ -35,6 +35,8 @@ const engine::FrameLooks kFrameLooks{
     .dimAlpha = 0.6f,
     .outlineShare = 0.06f,
     .sceneFade = 0.25f,
+    .pressedShade = 0.8f,
+    .pressedScale = 0.94f,
 };
 
 const Sprite kHeaderBar{"header-bar", kNight, Shape::Rect, 0};
@@ -56,7 +58,7 @@ const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
 const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
 const Sprite kToast{"toast", kNight, Shape::RoundedRect, 0.25f, kCoral};
 
-const Sprite kBackdrop{"game-over", Color::Hex(0x111A26, 0.97f), Shape::Rect, 0};
+const Sprite kBackdrop{"game-over", Color::Hex(0x111A26), Shape::Rect, 0};  // opaque: the board stays hidden
 const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};
 const Sprite kChest{"chest", kGold, Shape::Chest, 0.2f};
 const Sprite kGift{"gift", kGold, Shape::Gift, 0.2f};

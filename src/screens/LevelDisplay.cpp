@@ -14,6 +14,11 @@ void Display::Select() {
 
 void Display::Deselect() { background->gameObject().localScale = engine::Vector3::One(); }
 
+void Display::MarkSolved(bool solved) {
+  if (solvedMark) solvedMark->SetActive(solved);
+  if (plainLook && solvedLook) background->sprite = solved ? solvedLook : plainLook;
+}
+
 long long LevelDisplay::BlockStart(long long level) {
   long long q = level / 5;
   if (level % 5 != 0) return 5 * q;
@@ -29,6 +34,7 @@ void LevelDisplay::SetUp(long long level) {
     entry.Deselect();
     entry.text->text = std::to_string(n);
     if (n < level) entry.Complited();
+    entry.MarkSolved(solved && solved(n));
     if (n == level) entry.Select();
     if (IsBonus(n)) {
       entry.text->gameObject().SetActive(false);

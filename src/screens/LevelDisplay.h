@@ -1,8 +1,9 @@
 // The puzzle strip: five numbered entries (`Display` records) showing the block of five puzzle
 // numbers that holds the current one, the current number scaled up, and the bonus and boss
-// markers standing in for those numbers. The scene configures the entries and the two markers,
+// markers standing in for those numbers, and solved puzzles marked. The scene configures the entries and the two markers,
 // which it also places; the in-game screen calls SetUp (through OnLevelLoaded) on the main thread.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -11,13 +12,17 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
+struct Sprite;
 }  // namespace engine
 
-// One strip entry: its number and the background scaled to highlight it. A value record of two
-// references into the scene.
+// One strip entry: its number and the background scaled to highlight it, and optionally the mark
+// and look of a solved puzzle. A value record of references into the scene.
 struct Display {
   engine::Text* text = nullptr;
   engine::Image* background = nullptr;
+  engine::GameObject* solvedMark = nullptr;
+  const engine::Sprite* plainLook = nullptr;
+  const engine::Sprite* solvedLook = nullptr;
 
   static constexpr float kSelectedScale = 1.2f;
   static constexpr float kSelectTime = 0.1f;
@@ -25,6 +30,8 @@ struct Display {
   void Select();
   void Deselect();
   void Complited() {}  // a passed number keeps the plain look
+  // A solved puzzle's entry takes the solved look and shows its mark.
+  void MarkSolved(bool solved);
 };
 
 class LevelDisplay : public engine::Component {
@@ -32,6 +39,8 @@ class LevelDisplay : public engine::Component {
   std::vector<Display> displays;
   engine::GameObject* bonus = nullptr;
   engine::GameObject* Boss = nullptr;
+  // Whether the 1-based puzzle number has been solved; none marks nothing.
+  std::function<bool(long long)> solved;
 
   // Puzzle numbers are 64-bit here: a damaged stored index may be the largest int, and the strip
   // counts a few past it.

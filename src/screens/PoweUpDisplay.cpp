@@ -30,8 +30,8 @@ void PoweUpDisplay::UpdateDislay() {
   _bar->fillAmount = 0;
 }
 
+// The icon stays, dimmed under the lock, so that a player sees what is to come.
 void PoweUpDisplay::Lock() {
-  _icon->gameObject().SetActive(false);
   _bar->gameObject().SetActive(true);
   if (auto* badge = _priceDisplay->gameObject().parent()) badge->SetActive(false);
   _button->interactable = false;

@@ -1,4 +1,4 @@
-// One power-up button: icon, price badge (the parent of `_priceDisplay`), lock overlay `_bar` and
+// One power-up button: icon (shown dimmed while locked), price badge (the parent of `_priceDisplay`), lock overlay `_bar` and
 // the pressable `_button`. `_powerUpName` is also the stored-preference key of its price, read
 // anew on every refresh. The scene configures the references and wires the button's click; the
 // in-game screen and the tutorial call SetUp, Lock, Unlock and UpdateDislay on the main thread.

@@ -1,15 +1,18 @@
 #include "screens/UiManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
+#include "feedback/AuidoManager.h"
 #include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
 
@@ -32,7 +35,13 @@ void UiManager::OnGameStart() {
   // Widened: a damaged stored index may be the largest int.
   long long number = static_cast<long long>(gm->PuzzleIndex()) + 1;
   _levelText->text = "PUZZLE " + std::to_string(number);
-  if (_levelDisplay) _levelDisplay->OnLevelLoaded(number);
+  if (_levelDisplay) {
+    _levelDisplay->solved = [](long long n) {
+      LevelProggress* record = n >= 1 && n <= INT_MAX ? SavingManager::Instance()->ProgressAt(static_cast<int>(n - 1)) : nullptr;
+      return record && record->claimed;
+    };
+    _levelDisplay->OnLevelLoaded(number);
+  }
 
   for (const PowerUpKind& kind : PowerUps()) powerUps[Slot(kind.id)]->SetUp(kind.key, kind.price);
   for (const PowerUpKind& kind : PowerUps())
@@ -46,10 +55,56 @@ void UiManager::ChangePanel(engine::GameObject* panel) {
   panel->SetActive(true);
 }
 
+void UiManager::EaseIn(engine::GameObject& panel) {
+  float s = kPanelStartScale;
+  panel.localScale = {s, s, 1};
+  engine::tween::Scale(panel, engine::Vector3::One(), kPanelEaseTime);
+}
+
+void UiManager::PulseCounter() {
+  engine::GameObject& counter = _coinDisplay->gameObject();
+  engine::GameObject* c = &counter;
+  engine::tween::Value(counter, kPulseScale, 1, kPulseTime, [c](float s) { c->localScale = {s, s, 1}; });
+}
+
 void UiManager::UpdatePowerUps() {
-  _coinDisplay->text = std::to_string(GameManager::Instance()->Coin());
+  int coins = GameManager::Instance()->Coin();
+  _coinDisplay->text = std::to_string(coins);
+  // Coins on their way pulse the counter as they land instead.
+  if (shownCoins_ >= 0 && coins != shownCoins_ && coinsInFlight_ == 0) PulseCounter();
+  shownCoins_ = coins;
   for (PoweUpDisplay* button : powerUps)
     if (button) button->UpdateDislay();
+}
+
+void UiManager::FlyCoins(engine::Vector2 from, int coins) {
+  if (!_flyingCoin || !_coinTarget || coins <= 0) return;
+  const engine::Vector2 to = _coinTarget->worldRect().center();
+  const int count = std::min(coins, kMostFlyingCoins);
+  for (int k = 0; k < count; ++k) {
+    engine::RectTransform& coin = _flyingCoin(scene(), gameOverPanel->parent());
+    coin.anchoredPosition = from;
+    const float delay = k * kCoinStagger, total = delay + kCoinFlightTime;
+    // Each leaves a little apart from the last and arcs sideways on the way.
+    const float spread = (k - (count - 1) / 2.0f) * 40;
+    engine::RectTransform* rt = &coin;
+    ++coinsInFlight_;
+    engine::tween::Value(coin.gameObject(), 0, total, total, [rt, from, to, delay, spread](float t) {
+      float u = std::clamp((t - delay) / kCoinFlightTime, 0.0f, 1.0f);
+      float e = u * u * (3 - 2 * u);
+      rt->anchoredPosition = {from.x + (to.x - from.x) * e + spread * 4 * u * (1 - u), from.y + (to.y - from.y) * e};
+    }).SetEase(engine::Ease::Linear).OnComplete([this, rt, k] {
+      scene().Destroy(rt->gameObject());
+      if (--coinsInFlight_ == 0 || k == 0) {
+        AuidoManager::Instance()->OnCoinsArrived();
+        PulseCounter();
+      }
+    });
+  }
+}
+
+void UiManager::FlyCoinsFromBoard(engine::Vector3 world, int coins) {
+  if (engine::Camera* camera = engine::Camera::main()) FlyCoins(camera->WorldToScreenPoint(world), coins);
 }
 
 void UiManager::OnPowerUpUsed() {
@@ -76,12 +131,16 @@ void UiManager::CancelPowerUp() { GameManager::Instance()->ResetPowerUps(); }
 
 void UiManager::OnPoweUpSelected(const std::string& text) {
   _powerUpTextDisplay->text = text;
+  if (!powerUpPanel->activeSelf()) EaseIn(*powerUpPanel);
   powerUpPanel->SetActive(true);
 }
 
 void UiManager::ShowLocked(const std::string& text) {
   CancelInvoke("HideLocked");
-  _locedText->gameObject().parent()->SetActive(true);
+  AuidoManager::Instance()->OnLockedTap();
+  engine::GameObject& message = *_locedText->gameObject().parent();
+  if (!message.activeSelf()) EaseIn(message);
+  message.SetActive(true);
   _locedText->text = text;
   Invoke("HideLocked", kLockedTime, [this] { HideLocked(); });
 }
@@ -91,6 +150,14 @@ void UiManager::HideLocked() { _locedText->gameObject().parent()->SetActive(fals
 void UiManager::OnGameOver(int place) {
   if (place >= 0 && place < static_cast<int>(winLose.size())) winLose[place]->SetActive(true);
   ChangePanel(gameOverPanel);
+  AuidoManager::Instance()->OnCleared();
+  // The panel rises into place over the board.
+  if (auto* rt = gameOverPanel->GetComponent<engine::RectTransform>()) {
+    const float y = rt->anchoredPosition.y;
+    rt->anchoredPosition.y = y - kClearedSlide;
+    engine::tween::Value(*gameOverPanel, y - kClearedSlide, y, kClearedEaseTime,
+                         [rt](float v) { rt->anchoredPosition.y = v; });
+  }
   // A missing record reads as an empty one: not claimed yet.
   LevelProggress* record = CurrentRecord();
   if (record && record->claimed) {
@@ -124,6 +191,10 @@ void UiManager::OpenGift() {
   _chest->SetActive(false);
   giftPanel->SetActive(true);
   GameManager* gm = GameManager::Instance();
+  AuidoManager::Instance()->OnGiftOpened();
+  // Flagged before paying, so that the counter pulses when the coins land rather than now.
+  const engine::Vector2 from = giftPanel->GetComponent<engine::RectTransform>()->worldRect().center();
+  FlyCoins(from, kGiftCoins);
   gm->SetCoin(gm->Coin() + kGiftCoins);
   UpdatePowerUps();
 }

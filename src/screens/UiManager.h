@@ -12,6 +12,7 @@
 
 #include "core/PowerUps.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Template.h"
 
@@ -32,6 +33,10 @@ class UiManager : public engine::Component {
   static constexpr int kGiftCoins = 20;
   static constexpr float kLockedTime = 1, kFillTime = 1, kClearedStepWait = 0.35f, kGiftDelay = 1;
   static constexpr float kTileTime = 0.2f, kTileStartScale = 3;
+  // Looks only: coins in flight, the counter's pulse and the panels easing in.
+  static constexpr int kMostFlyingCoins = 5;
+  static constexpr float kCoinFlightTime = 0.5f, kCoinStagger = 0.07f, kPulseTime = 0.3f, kPulseScale = 1.35f,
+                         kPanelEaseTime = 0.18f, kPanelStartScale = 0.88f, kClearedSlide = 260, kClearedEaseTime = 0.3f;
 
   engine::GameObject* inGamePanel = nullptr;
   engine::GameObject* gameOverPanel = nullptr;
@@ -47,6 +52,9 @@ class UiManager : public engine::Component {
   engine::Text* _progresPercent = nullptr;
   engine::Text* _coinDisplay = nullptr;
   engine::Text* _currentCoinDisplay = nullptr;
+  // A coin that flies to `_coinTarget` (the counter's icon) when coins are earned; both optional.
+  engine::Template<engine::RectTransform> _flyingCoin;
+  engine::RectTransform* _coinTarget = nullptr;
   // One button per row of the power-up table; the named buttons are views of it.
   std::array<PoweUpDisplay*, kPowerUpCount> powerUps{};
   PoweUpDisplay*& _unlockLetter = powerUps[Slot(PowerUp::UnlockLetter)];
@@ -66,6 +74,10 @@ class UiManager : public engine::Component {
   static std::string PercentText(float p);
 
   void UpdatePowerUps();
+  // Sends a few coins from a point of the canvas to the counter; the count is already paid.
+  void FlyCoins(engine::Vector2 from, int coins);
+  // The same from a point of the board's world, seen through the main camera.
+  void FlyCoinsFromBoard(engine::Vector3 world, int coins);
   void OnPowerUpUsed();
   void OnGameOver(int place);
 
@@ -92,9 +104,14 @@ class UiManager : public engine::Component {
 
  private:
   void OnGameStart();
+  void PulseCounter();
+  void EaseIn(engine::GameObject& panel);
   void ChangePanel(engine::GameObject* panel);
   void OpenGift();
   engine::Sequence OnLevelCleardSequence();
   engine::Sequence VerticalWordSequence();
   static LevelProggress* CurrentRecord();
+
+  int shownCoins_ = -1;
+  int coinsInFlight_ = 0;
 };

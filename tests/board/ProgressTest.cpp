@@ -55,8 +55,9 @@ TEST_F(ProgressTest, SavedPositionsComeBackRevealedAndAFullRowStartsSolved) {
   EXPECT_EQ(Bursts(), 0);
   EXPECT_TRUE(sounds->played.empty());
   driver->Wait(0.5);
-  EXPECT_EQ(Tile(0, 2)->shownSprite(), &looks::kTileRowSelected);  // row 0 is selected by now
-  EXPECT_EQ(Tile(2, 2)->shownSprite(), &looks::kTileSpecial);  // back to its resting look
+  EXPECT_EQ(Tile(0, 3)->shownSprite(), &looks::kTileRowSelected);  // row 0 is selected by now
+  EXPECT_EQ(Tile(0, 2)->shownSprite(), &looks::kTileLocked);       // its revealed letter stays locked in
+  EXPECT_EQ(Tile(2, 2)->shownSprite(), &looks::kTileSpecialLocked);  // back to its resting look, locked in
 }
 
 TEST_F(ProgressTest, ADamagedRecordRestoresOnlyWhatFits) {

@@ -52,6 +52,38 @@ TEST_F(RowTest, SelectingARowWithRevealedAndTypedTilesPutsTheCursorOnTheNextEmpt
   EXPECT_EQ(Cursor(1), 3);
 }
 
+// Letters the game locked in look unlike typed ones (tile, letter colour and a mark), and the
+// vertical-word column stays marked in the selected row.
+TEST_F(RowTest, LockedLettersAreMarkedAndTheColumnShowsInTheSelectedRow) {
+  Open();
+  Tile(0, 1)->SetCorrect();
+  driver->TapTile(0, 2);
+  driver->Key("u");
+  driver->Wait(0.6);  // the reveal's flash ends
+  EXPECT_EQ(Tile(0, 1)->shownSprite(), &looks::kTileLocked);
+  EXPECT_TRUE(Tile(0, 1)->_lockMark->activeSelf());
+  EXPECT_EQ(Tile(0, 2)->shownSprite(), &looks::kTileRowSelected);
+  EXPECT_FALSE(Tile(0, 2)->_lockMark->activeSelf());
+  EXPECT_NE(Tile(0, 1)->_correctDisplay->color, Tile(0, 2)->_textDisplay->color);
+  driver->TapTile(2, 0);
+  EXPECT_EQ(Tile(2, 2)->shownSprite(), &looks::kTileSpecialRow);
+  EXPECT_EQ(Tile(0, 0)->shownSprite(), &looks::kTileSpecial);
+}
+
+TEST_F(RowTest, AWrongRowShakesAndComesBackToItsPlace) {
+  Open();
+  const float x = Row(0)->gameObject().localPosition.x;
+  driver->Type("hxuxx");
+  float farthest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    driver->Frames(1);
+    farthest = std::max(farthest, std::fabs(Row(0)->gameObject().localPosition.x - x));
+  }
+  EXPECT_GT(farthest, 0.05f);
+  driver->Wait(0.5);
+  EXPECT_FLOAT_EQ(Row(0)->gameObject().localPosition.x, x);
+}
+
 TEST_F(RowTest, WrongSequenceTimeline) {
   Open();
   driver->Type("hxux");

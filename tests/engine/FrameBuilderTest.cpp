@@ -134,6 +134,27 @@ TEST_F(FrameBuilderTest, DisabledControlsAndTheirLabelsFadeTowardsGrey) {
   EXPECT_EQ(disabled[1].text, "LOCKED");  // in capitals, as the label asks
 }
 
+TEST_F(FrameBuilderTest, AButtonHeldDownDrawsDarkerAndSmallerUntilReleasedOrLeft) {
+  Build(BuildDemo);
+  engine::Vector2 play = Centre(demo::kPlay);
+  const DrawItem rest = At(Build540(), play.x, play.y).at(0);
+  auto& input = engine().input();
+  input.QueuePointerDown(play);
+  Frames(1);
+  const DrawItem held = At(Build540(), play.x, play.y).at(0);
+  const float f = looks::kFrameLooks.pressedShade;
+  EXPECT_FLOAT_EQ(held.fill.r, rest.fill.r * f);
+  EXPECT_FLOAT_EQ(held.fill.g, rest.fill.g * f);
+  EXPECT_FLOAT_EQ(held.box.width, rest.box.width * looks::kFrameLooks.pressedScale);
+  EXPECT_FLOAT_EQ(held.box.height, rest.box.height * looks::kFrameLooks.pressedScale);
+  input.QueuePointerMove({play.x + demo::kPlay.width, play.y});  // slid off: not pressed any more
+  Frames(1);
+  EXPECT_EQ(At(Build540(), play.x, play.y).at(0), rest);
+  input.QueuePointerUp({play.x + demo::kPlay.width, play.y});
+  Frames(1);
+  EXPECT_EQ(At(Build540(), play.x, play.y).at(0), rest);
+}
+
 TEST_F(FrameBuilderTest, ASwitchIsATrackAShadowAndAKnobOnItsSide) {
   Build(BuildDemo);
   engine::Vector2 c = Centre(demo::kToggle);

@@ -1,15 +1,18 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
 #include "engine/Ui.h"
+#include "scenes/Layout.h"
 #include "e2e/PlayHelpers.h"
 
 namespace {
 
 // Rows whose tile centres span x -3..5 and y 0..20 at depth 0, framed with border 2, seen through
-// the middle half of the view with a margin of 1.
+// the middle half of the view with a margin of 1; too tall to fit at half-height 10, the smallest
+// and largest view allowed, so it keeps that size and scrolls.
 class CameraBoxTest : public EngineTest {
  protected:
   CameraController* con = nullptr;
@@ -28,6 +31,7 @@ class CameraBoxTest : public EngineTest {
         c.viewBottom = 0.25f;
         c.viewTop = 0.75f;
         c.rowMargin = 1;
+        c.smallestSize = c.largestSize = 10;
       });
       scroll = &camObj.AddComponent<CameraScroll>([this](CameraScroll& c) { c.con = con; });
       s.CreateObject("words").AddComponent<WordManager>();
@@ -162,6 +166,44 @@ TEST_F(BoardViewTest, ATallBoardScrollsToEveryRowWithTheFinger) {
   EXPECT_TRUE(InBoardView(driver->TileScreenPoint(0, 0)));
 }
 
+// Every board of 3 to 8 rows of 3 to 8 letters is seen whole, centred in the band between the
+// power-ups and the strip, with tiles as large as the band allows (or at their largest), on the
+// design's screen and on a tall phone.
+TEST_F(BoardViewTest, BoardsOfThreeToEightRowsAndLettersFillTheBandCentred) {
+  const std::string letters = "abcdefgh";
+  for (auto [width, height] : {std::pair{1080, 1920}, {390, 844}}) {
+    engine().SetScreenSize(width, height);
+    const float stripBottom = engine::CanvasHeight() - layout::kStripBottomDepth;
+    const float bandMid = (layout::kPowerUpTop + stripBottom) / 2, bandHeight = stripBottom - layout::kPowerUpTop;
+    for (int rows = 3; rows <= 8; ++rows)
+      for (int length = 3; length <= 8; ++length) {
+        std::vector<RowSpec> specs;
+        for (int r = 0; r < rows; ++r) specs.push_back({letters.substr(0, length), r % length});
+        pack.levelContainers = {MakePuzzle("1,fit", specs)};
+        if (driver) engine().LoadScene(1), driver->Frames(1);
+        Open();
+        driver->Wait(0.1);  // the first glide ends
+        const float tile = engine::kCanvasHeight / (2 * Camera()->orthographicSize);
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (int r = 0; r < rows; ++r)
+          for (int c = 0; c < length; ++c) {
+            engine::Vector2 p = driver->TileScreenPoint(r, c);
+            x0 = std::min(x0, p.x - tile / 2), x1 = std::max(x1, p.x + tile / 2);
+            y0 = std::min(y0, p.y - tile / 2), y1 = std::max(y1, p.y + tile / 2);
+          }
+        const std::string board = std::to_string(height) + ": " + std::to_string(rows) + "x" + std::to_string(length);
+        EXPECT_GE(x0, 0) << board;
+        EXPECT_LE(x1, engine::kCanvasWidth) << board;
+        EXPECT_GE(y0, layout::kPowerUpTop) << board;
+        EXPECT_LE(y1, stripBottom) << board;
+        EXPECT_NEAR((x0 + x1) / 2, engine::kCanvasWidth / 2, 1) << board;
+        EXPECT_NEAR((y0 + y1) / 2, bandMid, 1) << board;
+        const float filled = std::max((x1 - x0) / engine::kCanvasWidth, (y1 - y0) / bandHeight);
+        EXPECT_TRUE(filled > 0.85f || tile > 149) << board << " fills " << filled << " with tiles of " << tile;
+      }
+  }
+}
+
 // Whatever pack is shipped: every row of every puzzle can be brought into view, and a drag in
 // either direction never moves the board against the finger.
 TEST_F(BoardViewTest, EveryShippedPuzzleShowsEveryRowAndDragsWithTheFinger) {
@@ -169,6 +211,7 @@ TEST_F(BoardViewTest, EveryShippedPuzzleShowsEveryRowAndDragsWithTheFinger) {
   for (size_t p = 0; p < pack.levelContainers.size(); ++p) {
     if (p > 0) engine().LoadScene(1), driver->Frames(1);
     Open(static_cast<int>(p));
+    driver->Wait(0.1);  // the opening glide ends
     EXPECT_TRUE(DragFollowsTheFinger({540, 1000}, {540, 1500}, 10)) << "puzzle " << p + 1;
     EXPECT_TRUE(DragFollowsTheFinger({540, 1500}, {540, 1000}, 10)) << "puzzle " << p + 1;
     EXPECT_TRUE(EveryRowGlidesIntoView()) << "puzzle " << p + 1;

@@ -195,8 +195,8 @@ TEST_F(InputTest, ADragThatEndsOnATileSelectsNothingButASlowOneIsATap) {
   engine::Vector2 b = driver->TileScreenPoint(3, 1);
   float unitsPerWorld = engine::kCanvasHeight / (2 * Camera()->orthographicSize);
   float y0 = Camera()->gameObject().position().y;
-  driver->Drag(b, {b.x, b.y - 0.05f * 20 * unitsPerWorld}, 20.0 / 60);
-  EXPECT_NEAR(Camera()->gameObject().position().y, y0 + 1.0f, 0.05f);
+  driver->Drag(b, {b.x, b.y + 0.05f * 20 * unitsPerWorld}, 20.0 / 60);
+  EXPECT_NEAR(Camera()->gameObject().position().y, y0 - 1.0f, 0.05f);
   EXPECT_EQ(Selected(), 3);
 }
 

@@ -53,7 +53,7 @@ TEST_F(PoweUpDisplayTest, SetUpStoresThePriceOverAnyOldOneAndEndsLocked) {
   EXPECT_EQ(StoredPreferences::GetInt(pref::UnlockRandomLetters), 3);
   EXPECT_TRUE(power->IsLocked());
   EXPECT_TRUE(overlay());
-  EXPECT_FALSE(icon());
+  EXPECT_TRUE(icon());  // under the lock, dimmed with the button
   EXPECT_FALSE(badge->activeSelf());
   EXPECT_FALSE(pressable());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/BoardLooks.h"
 #include "screens/GameScreenFixture.h"
 
 namespace {
@@ -51,6 +52,44 @@ TEST_F(UiManagerTest, TheStripShowsTheCurrentPuzzleNumber) {
   EXPECT_EQ(Text("Strip.5/Number"), "10");
   RunUntil(now() + 0.1);
   EXPECT_FLOAT_EQ(Object("Strip.2").localScale.x, 1.2f);
+}
+
+TEST_F(UiManagerTest, TheStripMarksSolvedPuzzlesOnly) {
+  progress[0] = Claimed(1);
+  progress[2] = Claimed(1);
+  Open(3);  // puzzle 4: the block 1..5
+  EXPECT_TRUE(Shown("Strip.1/Solved"));
+  EXPECT_FALSE(Shown("Strip.2/Solved"));  // passed but not solved
+  EXPECT_TRUE(Shown("Strip.3/Solved"));
+  EXPECT_FALSE(Shown("Strip.4/Solved"));
+  EXPECT_EQ(Object("Strip.1").GetComponent<engine::Image>()->sprite, &looks::kStripSolved);
+  EXPECT_EQ(Object("Strip.2").GetComponent<engine::Image>()->sprite, &looks::kStripEntry);
+}
+
+// The gift's coins are paid at once; a few coin shapes then fly to the counter, which pulses as
+// they land, and nothing of the flight is left behind.
+TEST_F(UiManagerTest, TheGiftsCoinsFlyToTheCounterWhichPulsesWhenTheyLand) {
+  StoredPreferences::SetInt(pref::FirstTime, 0);  // a first run: the first clear opens the gift
+  Open(0);
+  auto flying = [this] {
+    int n = 0;
+    for (auto* o : Object("GameCanvas").children()) n += o->name == "FlyingCoin" && !o->destroyed();
+    return n;
+  };
+  double t0 = now();
+  screen.ui->OnGameOver(1);
+  RunUntil(t0 + UiManager::kClearedStepWait + UiManager::kGiftDelay + 0.02);
+  EXPECT_EQ(Text("Coins"), std::to_string(5 + UiManager::kGiftCoins));
+  EXPECT_EQ(flying(), UiManager::kMostFlyingCoins);
+  EXPECT_FLOAT_EQ(Object("Coins").localScale.x, 1);  // not before they land
+  float largest = 1;
+  for (int frame = 0; frame < 90; ++frame) {  // the last coin lands after 0.78 s, its pulse takes 0.3 s
+    Frames(1);
+    largest = std::max(largest, Object("Coins").localScale.x);
+  }
+  EXPECT_GT(largest, 1.1f);
+  EXPECT_EQ(flying(), 0);
+  EXPECT_FLOAT_EQ(Object("Coins").localScale.x, 1);
 }
 
 TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
