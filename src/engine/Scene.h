@@ -61,6 +61,10 @@ class Scene {
   bool HasPendingWork() const {
     return !invokes_.empty() || !sequences_.empty() || !tweens_.empty() || !toDestroy_.empty();
   }
+  // The game time at which the next deferred work falls due: `now` while tweens run or objects
+  // wait for removal (something moves every frame), the earliest delayed call or sequence wait
+  // otherwise, infinity when nothing waits. A front end may sleep until then.
+  double NextDeadline(double now) const;
 
   void RegisterComponent(Component& c);
   // Every reference the scene's components require and lack, as "Object.reference".
