@@ -82,6 +82,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
     std::ostringstream out, errors;
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');  // the script starts on the next line
     int status = page->driver->RunScript(in, out, errors);
+    page->app.Wake();  // the page shows where the script left the game
     answer = engine::Json{{"output", out.str()}, {"errors", errors.str()}, {"status", status}};
   } else {
     answer = engine::Json{{"error", "unknown query '" + what + "'"}};

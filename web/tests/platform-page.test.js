@@ -182,6 +182,7 @@ test('a puzzle played with power-ups ends as in the native build', async (t) => 
   assert.equal(web.gameOver, true, 'the script did not finish the puzzle');
   assert.ok(web.rows.every((r) => r.solved));
   assert.deepEqual(web, expected);
+  await phone.page.waitForTimeout(500);
   await screenshot(phone.page, 'platform-02-power-ups-played');
   await phone.context.close();
 });

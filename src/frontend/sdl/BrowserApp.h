@@ -29,6 +29,10 @@ class BrowserApp {
   const std::string& error() const { return window_.error(); }
   int Run(engine::Engine& engine);
 
+  // Runs the frames again after a sleep: for input, a deadline, or the test hook having stepped
+  // the engine itself.
+  void Wake();
+
   SDL_FPoint WindowPoint(engine::Vector2 canvas) const { return window_.WindowPoint(canvas); }
   SDL_FRect WindowCanvas() const { return window_.WindowCanvas(); }
 
@@ -36,9 +40,8 @@ class BrowserApp {
   static int Watch(void* self, SDL_Event* event);
   static void Frame(void* self);
   static void Alarm(void* self);
-  // Pauses the animation frames for `seconds` (infinity: until input); Wake resumes them.
+  // Pauses the animation frames for `seconds` (infinity: until input).
   void Sleep(double seconds);
-  void Wake();
 
   SdlPlatform& platform_;
   GameWindow window_;
