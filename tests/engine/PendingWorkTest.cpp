@@ -1,6 +1,5 @@
-// Scene::HasPendingWork and Engine::NextDeadline: front ends sleep when nothing is pending, or
-// until the next deadline, so both must hold exactly as long as deferred work can still change
-// the scene, and the deadline must be the moment that work falls due.
+// Engine::NextDeadline: front ends sleep until it when no input comes, so it must be finite exactly
+// as long as deferred work can still change the scene, and be the moment that work falls due.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +18,8 @@ struct Starter : Component {
 };
 
 Sequence WaitThenEnd(float seconds) { co_await Wait{seconds}; }
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 class PendingWorkTest : public EngineTest {
  protected:
@@ -47,15 +48,13 @@ TEST_F(PendingWorkTest, EachKindOfDeferredWorkKeepsTheSceneBusyUntilItIsDone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Relaunch();
-    Scene& scene = Load(c.start);
+    Load(c.start);
     const double started = engine().preciseTime();
-    EXPECT_TRUE(scene.HasPendingWork());
+    EXPECT_NEAR(engine().NextDeadline(), c.moving ? started : started + 0.5, 1e-6);
     RunFor(0.45);
-    EXPECT_TRUE(scene.HasPendingWork());
     EXPECT_NEAR(engine().NextDeadline(), c.moving ? engine().preciseTime() : started + 0.5, 1e-6);
     RunFor(0.1);
-    EXPECT_FALSE(engine().scene()->HasPendingWork());
-    EXPECT_EQ(engine().NextDeadline(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(engine().NextDeadline(), kNever);
   }
 }
 
@@ -65,12 +64,11 @@ TEST_F(PendingWorkTest, ASceneChangeIsDueAtOnce) {
   EXPECT_EQ(engine().NextDeadline(), engine().preciseTime());
 }
 
-TEST_F(PendingWorkTest, AQuietSceneHasNoPendingWork) {
-  Scene& scene = Load([](Starter&) {});
-  EXPECT_FALSE(scene.HasPendingWork());
+TEST_F(PendingWorkTest, AQuietSceneHasNoDeadline) {
+  Load([](Starter&) {});
+  EXPECT_EQ(engine().NextDeadline(), kNever);
   Frames(3);
-  EXPECT_FALSE(scene.HasPendingWork());
-  EXPECT_EQ(engine().NextDeadline(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(engine().NextDeadline(), kNever);
 }
 
 }  // namespace
