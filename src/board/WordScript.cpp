@@ -116,6 +116,15 @@ engine::Bounds WordScript::WordBounds() const {
   return b;
 }
 
+std::string WordScript::SpokenLetters() const {
+  std::string spoken;
+  for (auto* t : wordTiles) {
+    const std::string& c = t->IsSolved() ? t->_correctDisplay->text : t->_textDisplay->text;
+    spoken += (spoken.empty() ? "" : ", ") + (c.empty() ? std::string("blank") : c);
+  }
+  return spoken;
+}
+
 void WordScript::CheckIfSolved() {
   if (_fieldTiles.size() != _word.size()) return;
   InputManager::Instance()->OnWordSubmit();
@@ -257,6 +266,7 @@ void WordScript::Shake() {
 engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
   _animated = true;
+  engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
   AuidoManager::Instance()->OnWrong();
   Shake();
   co_await engine::Wait{0.1f};
@@ -283,6 +293,8 @@ engine::Sequence WordScript::WrongSequance() {
 }
 
 engine::Sequence WordScript::CorrectSequance() {
+  // Said before the next row's clue, which the selection moving on announces.
+  engine::Engine::Get().platform().Announce("Row " + std::to_string(Index + 1) + " solved: " + _word + ".");
   OnWordCorrect.Invoke(this);
   InputManager::Instance()->OnWordSubmit();
   ++_runningSequences;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Letterbox.h"
@@ -92,6 +93,11 @@ bool Engine::Paint(bool whole) {
   if (!painter) return false;
   if (whole) painter->Forget();
   return frame_.PaintFrame(*this, *painter);
+}
+
+double Engine::NextDeadline() const {
+  if (pending_ >= 0) return time_;
+  return scene_ ? scene_->NextDeadline(time_) : std::numeric_limits<double>::infinity();
 }
 
 void Engine::Step(float dt) {

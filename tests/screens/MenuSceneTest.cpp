@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -124,7 +126,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   EXPECT_GT(high - low, 0.05f);
   RunUntil(started + 4);
   EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
-  EXPECT_FALSE(engine().scene()->HasPendingWork());
+  EXPECT_TRUE(std::isinf(engine().NextDeadline()));
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);
