@@ -26,7 +26,8 @@ class TutorialTest : public EngineTest {
 TEST_F(TutorialTest, ThePowerUpIsDrawnLockedFromTheFirstFrame) {
   Launch();
   EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
-  EXPECT_FALSE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Icon"));
+  // Its icon shows dimmed under the lock: the button cannot be pressed from the first frame.
+  EXPECT_EQ(UiEntry(Dump(), "InGamePanel/PowerUp.UnlockLetter")["interactable"], false);
   driver->Wait(0.2);
   EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
 }
