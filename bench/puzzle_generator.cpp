@@ -1,10 +1,14 @@
-// The puzzle generator against its literal reference: 100 vertical words on the full ospd list,
-// each run from a cold start (dictionary loaded and indexed anew). Checks first that both give
+// The puzzle generator against its literal reference: 100 vertical words on Debian's full wamerican
+// list (the size of dictionary its goal was set for; the shipped allow list is a quarter of it, and
+// the literal algorithm's cost grows with the list), or the shipped ospd list where wamerican is
+// missing; each run from a cold start (dictionary loaded and indexed anew). Checks first that both give
 // the same CSV and log lines for the same seed, then reports literal time / fast time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <map>
 
@@ -79,6 +83,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// An assets folder whose "ospd" is the full wamerican list, or the shipped assets without it.
+std::string BenchAssets(const std::filesystem::path& folder) {
+  std::ifstream full("/usr/share/dict/american-english");
+  if (!full) return WORDSPINE_ASSETS_DIR;
+  auto dir = folder / "assets";
+  std::filesystem::create_directories(dir);
+  std::ofstream out(dir / "ospd.txt");
+  for (std::string w; std::getline(full, w);)
+    if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) out << w << '\n';
+  return dir.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,9 +104,10 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     engine::NullPlatform platform(folder.string());
-    engine::Engine e({platform, WORDSPINE_ASSETS_DIR, kSeed});
+    std::string assets = BenchAssets(folder);
+    engine::Engine e({platform, assets, kSeed});
     if (!e.resources().LoadText("ospd")) {
-      std::fprintf(stderr, "no ospd word list in %s\n", WORDSPINE_ASSETS_DIR);
+      std::fprintf(stderr, "no ospd word list in %s\n", assets.c_str());
       return 1;
     }
     e.RegisterScene(0, [](engine::Scene&) {});
@@ -100,6 +117,7 @@ int main(int argc, char** argv) {
     Output literal = RunOnce<LiteralPuzzleGenerator>(Words(), true);
     Output fast = RunOnce<PuzzleGenerator>(Words(), true);
     bool same = literal.csv == fast.csv && literal.logs == fast.logs;
+    std::printf("dictionary: %s/ospd.txt\n", assets.c_str());
     std::printf("%zu vertical words, %zu log lines, %zu CSV bytes: outputs %s\n", Words().size(),
                 literal.logs.size(), literal.csv.size(), same ? "match" : "DIFFER");
     if (!same) code = 1;
