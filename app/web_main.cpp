@@ -1,18 +1,21 @@
 // wordspine in the browser: the game page, and the page's test hook. The page passes a ?scene=kit
-// in its address on as --scene kit, the only flag it takes (the keyboard-kit demo has no button).
+// in its address on as --scene kit (the keyboard-kit demo has no button; any scene's name works),
+// and ?seed=N and ?puzzle=N as --seed N and --puzzle N (the tests replay the native build's runs).
 #include <emscripten.h>
 
 #include <iostream>
-
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "core/StoredPreferences.h"
 #include "driver/HeadlessDriver.h"
 #include "engine/Json.h"
+#include "feedback/HapticManager.h"
 #include "frontend/sdl/BrowserApp.h"
-#include "frontend/sdl/SdlPlatform.h"
+#include "frontend/sdl/BrowserPlatform.h"
 #include "scenes/GameOptions.h"
 #include "scenes/Scenes.h"
 
@@ -21,7 +24,7 @@ namespace {
 // The page keeps running after main returns, on the browser's animation frames: what it runs is
 // made once and never destroyed.
 struct Page {
-  sdlfront::SdlPlatform platform{sdlfront::BrowserApp::kDataFolder};
+  sdlfront::BrowserPlatform platform{sdlfront::BrowserApp::kDataFolder};
   sdlfront::BrowserApp app{platform};
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<HeadlessDriver> driver;  // reads the state and points for the probe
@@ -34,6 +37,10 @@ Page* page = nullptr;
 // The page's test hook, called through Module.wordspineProbe (web/probe.js). "state" answers the
 // headless driver's Dump() with "view", the canvas's area in CSS pixels of the page; "button
 // NAME|PATH" and "tile ROW COLUMN" answer {"x", "y"}, where to tap it in CSS pixels of the page.
+// "feedback light|medium|heavy|success|failure" asks the scene's HapticManager for that feedback,
+// as a control wired to it would (its switch decides), and answers {"supported"}. "script" with
+// headless driver lines after it (one a line) runs them at once, at the driver's fixed steps, and
+// answers {"output", "errors", "status"}, as `wordspine --headless --script` would print them.
 // The answer stays valid until the next call. A query that cannot be answered gets {"error"}; an
 // unknown name or tile throws (see probe.js).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
@@ -59,6 +66,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
     int row = -1, column = -1;
     in >> row >> column;
     at(page->driver->TileScreenPoint(row, column));
+  } else if (what == "feedback") {
+    std::string kind;
+    in >> kind;
+    HapticManager* haptic = HapticManager::Instance();
+    if (kind == "light") haptic->Light();
+    else if (kind == "medium") haptic->Medium();
+    else if (kind == "heavy") haptic->Heavy();
+    else if (kind == "success") haptic->Success();
+    else if (kind == "failure") haptic->Failure();
+    else kind.clear();
+    answer = kind.empty() ? engine::Json{{"error", "unknown feedback"}}
+                          : engine::Json{{"supported", page->platform.haptics().supported()}};
+  } else if (what == "script") {
+    std::ostringstream out, errors;
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');  // the script starts on the next line
+    int status = page->driver->RunScript(in, out, errors);
+    page->app.Wake();  // the page shows where the script left the game
+    answer = engine::Json{{"output", out.str()}, {"errors", errors.str()}, {"status", status}};
   } else {
     answer = engine::Json{{"error", "unknown query '" + what + "'"}};
   }
@@ -74,8 +99,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   page->engine = std::make_unique<engine::Engine>(
-      engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, std::random_device{}()});
+      engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, options.seed.value_or(std::random_device{}())});
   RegisterWordspineScenes(*page->engine, SceneOptions{});
+  if (options.puzzle) page->engine->prefs().SetInt(pref::PuzzleIndex, *options.puzzle);
   LoadScene(options.error.empty() ? options.scene : SceneId::Launch);
   page->driver = std::make_unique<HeadlessDriver>(*page->engine);
   return page->app.Run(*page->engine);

@@ -1,5 +1,5 @@
 // Shared test fixture: a running Engine on a null platform over a fresh temporary data folder,
-// with captured log lines, recorded sounds, haptic requests and analytics reports.
+// with captured log lines, recorded sounds, haptic requests, analytics reports and announcements.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ class EngineTest : public ::testing::Test {
     sounds = &platform_->sounds;
     analytics = &platform_->reports;
     haptics = &platform_->haptic;
+    announcements = &platform_->announcements;
   }
   void SetUp() override { StartEngine(); }
   // Throws the current engine away and starts a new one over the same data folder (a relaunch).
@@ -67,6 +68,7 @@ class EngineTest : public ::testing::Test {
   engine::RecordingAudio* sounds = nullptr;
   RecordingAnalytics* analytics = nullptr;
   engine::RecordingHaptics* haptics = nullptr;
+  std::vector<std::string>* announcements = nullptr;  // what a screen reader was told
 
  private:
   std::unique_ptr<engine::NullPlatform> platform_;

@@ -115,6 +115,15 @@ engine::Bounds WordScript::WordBounds() const {
   return b;
 }
 
+std::string WordScript::SpokenLetters() const {
+  std::string spoken;
+  for (auto* t : wordTiles) {
+    const std::string& c = t->IsSolved() ? t->_correctDisplay->text : t->_textDisplay->text;
+    spoken += (spoken.empty() ? "" : ", ") + (c.empty() ? std::string("blank") : c);
+  }
+  return spoken;
+}
+
 void WordScript::CheckIfSolved() {
   if (_fieldTiles.size() != _word.size()) return;
   InputManager::Instance()->OnWordSubmit();
@@ -246,6 +255,7 @@ void WordScript::SaveWord() {
 engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
   _animated = true;
+  engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
   AuidoManager::Instance()->OnWrong();
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
@@ -271,6 +281,8 @@ engine::Sequence WordScript::WrongSequance() {
 }
 
 engine::Sequence WordScript::CorrectSequance() {
+  // Said before the next row's clue, which the selection moving on announces.
+  engine::Engine::Get().platform().Announce("Row " + std::to_string(Index + 1) + " solved: " + _word + ".");
   OnWordCorrect.Invoke(this);
   InputManager::Instance()->OnWordSubmit();
   ++_runningSequences;

@@ -39,6 +39,8 @@ class WordScript : public engine::Component {
   bool IsSelected() const { return _isSelected; }
   bool IsSolved() const { return _isSolved; }
   int LettersToUnlock() const;
+  // The row's tiles as a screen reader says them: each letter shown, "blank" for an empty tile.
+  std::string SpokenLetters() const;
   float filledPercent() const;
 
   // Set-up, selection and typing.

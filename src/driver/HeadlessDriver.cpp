@@ -287,6 +287,7 @@ void HeadlessDriver::Run(const std::string& line, std::ostream& out) {
     need(5);
     Drag({ParseFloat(args[1]), ParseFloat(args[2])}, {ParseFloat(args[3]), ParseFloat(args[4])}, ParseFloat(args[5]));
   } else if (cmd == "tap-button") { need(1); TapButton(args[1]); }
+  else if (cmd == "fill-row") { need(1); FillRow(ParseInt(args[1])); }
   else if (cmd == "screenshot") { need(1); Screenshot(args[1]); }
   else if (cmd == "dump") { need(0); out << engine::DumpCompact(Dump()) << std::endl; }
   else if (cmd == "quit") { need(0); engine_.Quit(); }

@@ -27,12 +27,17 @@ class AudioOut {
  public:
   virtual ~AudioOut() = default;
   virtual void PlayClipAtPoint(const AudioClip& clip, Vector3 position, float volume) = 0;
+  // The game's sound switch, told at start and on every change: while it is off no clip is played,
+  // and an output may let its device rest (or ignore it).
+  virtual void SetSwitchedOn(bool) {}
 };
 
 class RecordingAudio : public AudioOut {
  public:
   void PlayClipAtPoint(const AudioClip& clip, Vector3, float) override { played.push_back(clip.name); }
+  void SetSwitchedOn(bool on) override { switchedOn = on; }
   std::vector<std::string> played;
+  bool switchedOn = true;
 };
 
 }  // namespace engine

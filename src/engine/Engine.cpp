@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Letterbox.h"
@@ -85,6 +86,11 @@ bool Engine::Paint(bool whole) {
   if (!painter) return false;
   if (whole) painter->Forget();
   return frame_.PaintFrame(*this, *painter);
+}
+
+double Engine::NextDeadline() const {
+  if (pending_ >= 0) return time_;
+  return scene_ ? scene_->NextDeadline(time_) : std::numeric_limits<double>::infinity();
 }
 
 void Engine::Step(float dt) {

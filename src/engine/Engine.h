@@ -72,6 +72,9 @@ class Engine {
   // A request: it takes effect at the start of the next frame.
   void LoadScene(int index);
   int pendingScene() const { return pending_; }
+  // The game time of the next frame that has work to do (see Scene::NextDeadline): now while a
+  // scene change waits or anything moves, infinity when only input can change the picture.
+  double NextDeadline() const;
   Scene* scene() const { return scene_.get(); }
   // How many scenes have been built so far: a reload of the same index counts too.
   long sceneLoads() const { return sceneLoads_; }

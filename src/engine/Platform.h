@@ -1,6 +1,6 @@
 // Everything the game asks of the machine it runs on, in one interface: where the frame is
 // painted, where sound and haptics go, where saves live, which font files to draw with, the clock,
-// the analytics sink, the clipboard and opening a web page. A front end implements it once
+// the analytics sink, the clipboard, opening a web page and telling a screen reader what happened. A front end implements it once
 // (src/frontend/sdl/SdlPlatform for the desktop and the browser); NullPlatform implements all of
 // it without a device, for tests, tools and the headless driver.
 //
@@ -49,6 +49,9 @@ class Platform {
   virtual void SetClipboardText(const std::string& text) = 0;
   // False when the platform cannot show a web page.
   virtual bool OpenUrl(const std::string& url) = 0;
+  // A short sentence for a screen reader (the selected row's clue, a row solved); platforms
+  // without one ignore it.
+  virtual void Announce(const std::string& text) = 0;
   // Paints the engine's current scene offscreen into a PNG of the given size; false when the
   // platform cannot paint or the file cannot be written.
   virtual bool Screenshot(Engine& engine, const std::string& pngPath, int width, int height) = 0;
@@ -61,8 +64,8 @@ class RecordingHaptics : public Haptics {
   std::vector<std::pair<HapticCall, int>> requests;
 };
 
-// No device: records sounds, haptic requests and analytics reports, keeps the clipboard in memory,
-// opens nothing, and keeps its data in the folder it is given.
+// No device: records sounds, haptic requests, analytics reports and announcements, keeps the
+// clipboard in memory, opens nothing, and keeps its data in the folder it is given.
 class NullPlatform : public Platform {
  public:
   explicit NullPlatform(std::string dataFolder) : folder_(std::move(dataFolder)) {}
@@ -79,6 +82,7 @@ class NullPlatform : public Platform {
     urls.push_back(url);
     return false;
   }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
   bool Screenshot(Engine&, const std::string&, int, int) override { return false; }
 
   RecordingAudio sounds;
@@ -86,6 +90,7 @@ class NullPlatform : public Platform {
   RecordingAnalytics reports;
   std::string clipboard;
   std::vector<std::string> urls;
+  std::vector<std::string> announcements;
 
  private:
   std::string folder_;

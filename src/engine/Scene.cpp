@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/ReferenceCheck.h"
@@ -123,6 +124,18 @@ void Scene::KillTweens(GameObject& target) {
   auto life = target.life().lock();
   for (auto& t : tweens_)
     if (t->target.lock() == life) t->done = true;
+}
+
+double Scene::NextDeadline(double now) const {
+  if (!toDestroy_.empty()) return now;
+  for (auto& t : tweens_)
+    if (!t->done && Alive(t->target)) return now;
+  double next = std::numeric_limits<double>::infinity();
+  for (auto& inv : invokes_)
+    if (!inv->cancelled) next = std::min(next, inv->due);
+  for (auto& s : sequences_)
+    if (Alive(s.life) && s.handle && !s.handle.done()) next = std::min(next, s.handle.promise().resumeAt);
+  return std::max(next, now);
 }
 
 void Scene::RunDeferred(double now) {

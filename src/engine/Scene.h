@@ -58,11 +58,11 @@ class Scene {
   void KillTweens(GameObject& target);
   size_t pendingSequences() const { return sequences_.size(); }
   size_t pendingTweens() const { return tweens_.size(); }
-  // True while delayed calls (delayed destruction included), sequences, tweens or removals are
-  // waiting. Front ends that sleep when idle keep stepping frames while this holds.
-  bool HasPendingWork() const {
-    return !invokes_.empty() || !sequences_.empty() || !tweens_.empty() || !toDestroy_.empty();
-  }
+  // The game time at which the next deferred work falls due: `now` while tweens run or objects
+  // wait for removal (something moves every frame), the earliest delayed call (delayed
+  // destruction included) or sequence wait otherwise, infinity when nothing waits. Front ends
+  // sleep until then when no input comes.
+  double NextDeadline(double now) const;
 
   void RegisterComponent(Component& c);
   // Every reference the scene's components require and lack, as "Object.reference".

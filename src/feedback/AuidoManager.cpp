@@ -6,11 +6,15 @@
 
 bool AuidoManager::Sound() const { return StoredPreferences::GetInt(pref::Sound) == 1; }
 
-void AuidoManager::SetSound(bool on) { StoredPreferences::SetInt(pref::Sound, on ? 1 : 0); }
+void AuidoManager::SetSound(bool on) {
+  StoredPreferences::SetInt(pref::Sound, on ? 1 : 0);
+  engine::Engine::Get().audio().SetSwitchedOn(on);
+}
 
 void AuidoManager::Start() {
   for (auto* t : toggles)
     if (t) t->SetIsOnWithoutNotify(Sound());
+  engine::Engine::Get().audio().SetSwitchedOn(Sound());
 }
 
 void AuidoManager::Play(const engine::AudioClip& clip) {

@@ -36,6 +36,9 @@ void InputManager::OnGameStart() {
 
 void InputManager::ShowSelected(WordScript* row) {
   if (clueDisplay) clueDisplay->text = row->Clue();
+  engine::Engine::Get().platform().Announce(
+      "Row " + std::to_string(_wordIndex + 1) + " of " + std::to_string(WordManager::Instance()->_words.size()) +
+      ". " + row->Clue() + ". " + std::to_string(row->wordTiles.size()) + " letters: " + row->SpokenLetters() + ".");
   if (scroll) scroll->AdjustToWord(row->gameObject().position().y);
 }
 

@@ -1,8 +1,9 @@
-// Scene::HasPendingWork: front ends sleep when it is false, so it must stay true exactly as long
-// as some deferred work can still change the scene.
+// Engine::NextDeadline: front ends sleep until it when no input comes, so it must be finite exactly
+// as long as deferred work can still change the scene, and be the moment that work falls due.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "TestSupport.h"
 #include "engine/Tween.h"
@@ -17,6 +18,8 @@ struct Starter : Component {
 };
 
 Sequence WaitThenEnd(float seconds) { co_await Wait{seconds}; }
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 class PendingWorkTest : public EngineTest {
  protected:
@@ -34,30 +37,38 @@ TEST_F(PendingWorkTest, EachKindOfDeferredWorkKeepsTheSceneBusyUntilItIsDone) {
   struct Case {
     const char* name;
     std::function<void(Starter&)> start;
+    bool moving;  // due every frame, rather than at the end
   };
   const Case cases[] = {
-      {"delayed call", [](Starter& s) { s.Invoke("Later", 0.5f, [] {}); }},
-      {"sequence", [](Starter& s) { s.StartCoroutine(WaitThenEnd(0.5f)); }},
-      {"tween", [](Starter& s) { tween::Scale(s.gameObject(), {2, 2, 2}, 0.5f); }},
-      {"delayed destruction", [](Starter& s) { s.scene().Destroy(s.gameObject(), 0.5f); }},
+      {"delayed call", [](Starter& s) { s.Invoke("Later", 0.5f, [] {}); }, false},
+      {"sequence", [](Starter& s) { s.StartCoroutine(WaitThenEnd(0.5f)); }, false},
+      {"tween", [](Starter& s) { tween::Scale(s.gameObject(), {2, 2, 2}, 0.5f); }, true},
+      {"delayed destruction", [](Starter& s) { s.scene().Destroy(s.gameObject(), 0.5f); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Relaunch();
-    Scene& scene = Load(c.start);
-    EXPECT_TRUE(scene.HasPendingWork());
+    Load(c.start);
+    const double started = engine().preciseTime();
+    EXPECT_NEAR(engine().NextDeadline(), c.moving ? started : started + 0.5, 1e-6);
     RunFor(0.45);
-    EXPECT_TRUE(scene.HasPendingWork());
+    EXPECT_NEAR(engine().NextDeadline(), c.moving ? engine().preciseTime() : started + 0.5, 1e-6);
     RunFor(0.1);
-    EXPECT_FALSE(engine().scene()->HasPendingWork());
+    EXPECT_EQ(engine().NextDeadline(), kNever);
   }
 }
 
-TEST_F(PendingWorkTest, AQuietSceneHasNoPendingWork) {
-  Scene& scene = Load([](Starter&) {});
-  EXPECT_FALSE(scene.HasPendingWork());
+TEST_F(PendingWorkTest, ASceneChangeIsDueAtOnce) {
+  Load([](Starter&) {});
+  engine().LoadScene(0);
+  EXPECT_EQ(engine().NextDeadline(), engine().preciseTime());
+}
+
+TEST_F(PendingWorkTest, AQuietSceneHasNoDeadline) {
+  Load([](Starter&) {});
+  EXPECT_EQ(engine().NextDeadline(), kNever);
   Frames(3);
-  EXPECT_FALSE(scene.HasPendingWork());
+  EXPECT_EQ(engine().NextDeadline(), kNever);
 }
 
 }  // namespace

@@ -60,9 +60,11 @@ TEST_F(FeedbackTest, AnOddStoredSoundReadsOffAndTogglesToOne) {
   Open();
   EXPECT_FALSE(audio->Sound());
   EXPECT_FALSE(soundSwitch->isOn());  // mirrored at start without flipping the stored value
+  EXPECT_FALSE(sounds->switchedOn);    // the platform may let its device rest
   EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 2);
   audio->ToggleHaptic();
   EXPECT_EQ(StoredPreferences::GetInt(pref::Sound), 1);
+  EXPECT_TRUE(sounds->switchedOn);
 }
 
 TEST_F(FeedbackTest, EveryImpactRequestsTheLightImpactAndOffReachesNothing) {

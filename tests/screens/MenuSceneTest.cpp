@@ -124,7 +124,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   EXPECT_GT(high - low, 0.05f);
   RunUntil(started + 4);
   EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
-  EXPECT_FALSE(engine().scene()->HasPendingWork());
+  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 1e6);  // nothing left to wake for
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);

@@ -39,7 +39,8 @@ test('the page fills the phone screen with its first frame and reports no error'
   assert.deepEqual(errors, []);
   assert.equal(state.loading, false, 'the loading indicator stays after the first frame');
   assert.deepEqual(state.box, [390, 844]);
-  assert.deepEqual(state.pixels, [1170, 2532], 'the canvas does not draw at the screen\'s pixel density');
+  // Two device pixels a CSS pixel, the page's cap, on this three-pixel phone.
+  assert.deepEqual(state.pixels, [780, 1688], 'the canvas does not draw at the capped pixel density');
   assert.equal(state.scrolls, false);
   await context.close();
 });

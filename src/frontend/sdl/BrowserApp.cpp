@@ -1,6 +1,9 @@
 #include "frontend/sdl/BrowserApp.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <cmath>
 
 namespace sdlfront {
 
@@ -8,6 +11,9 @@ namespace {
 // Animation frames come at the display's rate, a little early or late: one this share of a frame
 // early for the schedule still runs, rather than every other frame being dropped.
 constexpr double kFrameSlack = 0.25;
+// The page stops asking for animation frames when the next one is needed no sooner than this:
+// a still page then costs the browser nothing until a tap or its next deadline.
+constexpr double kSleepAfter = 0.05;
 }  // namespace
 
 BrowserApp::BrowserApp(SdlPlatform& platform)
@@ -15,12 +21,18 @@ BrowserApp::BrowserApp(SdlPlatform& platform)
 
 BrowserApp::~BrowserApp() {
   if (watching_) SDL_DelEventWatch(&BrowserApp::Watch, this);
+  if (alarm_) emscripten_clear_timeout(alarm_);
 }
 
 int BrowserApp::Run(engine::Engine& engine) {
   window_.Start(engine);
-  // Developer lines go to the console's verbose level, which a browser hides unless asked.
+  // Developer lines name the answers: a player's console never shows them. A debug build sends
+  // them to the console's verbose level, which a browser hides unless asked.
+#ifdef NDEBUG
+  engine.logger().SetSink([](const std::string&) {});
+#else
   engine.logger().SetSink([](const std::string& line) { EM_ASM(console.debug(UTF8ToString($0)), line.c_str()); });
+#endif
   SDL_AddEventWatch(&BrowserApp::Watch, this);
   watching_ = true;
   emscripten_set_main_loop_arg(&BrowserApp::Frame, this, 0, false);
@@ -33,6 +45,7 @@ int BrowserApp::Watch(void* self, SDL_Event* e) {
   auto& app = *static_cast<BrowserApp*>(self);
   engine::Engine& engine = app.window_.engine();
   if (engine.quitting()) return 1;
+  app.Wake();
   // The page is being left and no frame follows: the game ends now, and saves as on any quit.
   if (e->type == SDL_APP_TERMINATING) {
     engine.Quit();
@@ -62,8 +75,32 @@ void BrowserApp::Frame(void* self) {
   FramePacer& pacer = window.pacer();
   pacer.SetTargetFrameRate(engine.targetFrameRate);
   double now = app.platform_.Now();
-  if (pacer.Due(now + kFrameSlack * pacer.frameInterval(), window.Busy(now)) && window.Advance(now))
+  if (now + kFrameSlack * pacer.frameInterval() >= window.NextFrameTime(now) && window.Advance(now))
     EM_ASM(if (Module.wordspineFrameDrawn) Module.wordspineFrameDrawn(););
+  if (engine.quitting()) return;
+  now = app.platform_.Now();
+  double next = window.NextFrameTime(now);
+  if (next - now > kSleepAfter) app.Sleep(next - now);
+}
+
+void BrowserApp::Sleep(double seconds) {
+  emscripten_pause_main_loop();
+  asleep_ = true;
+  if (std::isfinite(seconds)) alarm_ = emscripten_set_timeout(&BrowserApp::Alarm, seconds * 1000, this);
+}
+
+void BrowserApp::Alarm(void* self) {
+  auto& app = *static_cast<BrowserApp*>(self);
+  app.alarm_ = 0;
+  app.Wake();
+}
+
+void BrowserApp::Wake() {
+  if (alarm_) emscripten_clear_timeout(alarm_);
+  alarm_ = 0;
+  if (!asleep_) return;
+  asleep_ = false;
+  emscripten_resume_main_loop();
 }
 
 }  // namespace sdlfront

@@ -11,7 +11,7 @@
 namespace sdlfront {
 
 namespace {
-constexpr float kMaxStep = 0.1f;       // longer gaps (a dragged window, a sleep) count as this
+constexpr float kMaxStep = 0.1f;       // longer gaps while things move count as this (see Advance)
 constexpr double kInputGrace = 0.5;    // full frame rate this long after the last input
 constexpr int kMinWidth = 180, kMinHeight = 320;
 constexpr float kScreenShare = 0.9f;   // a default window taller than this share of the screen shrinks
@@ -135,8 +135,17 @@ FramePacer& GameWindow::pacer() const { return loop_->pacer; }
 
 bool GameWindow::Busy(double now) const {
   engine::Engine& engine = loop_->engine;
-  return engine.pendingScene() >= 0 || (engine.scene() && engine.scene()->HasPendingWork()) ||
-         engine.input().GetMouseButton(0) || now - lastInput_ < kInputGrace;
+  return loop_->repaint || engine.NextDeadline() <= engine.preciseTime() + engine::Engine::kTimeEpsilon ||
+         engine.input().GetMouseButton(0) || now - lastInput_ < kInputGrace || platform_.soundPlaying();
+}
+
+double GameWindow::NextFrameTime(double now) const {
+  FramePacer& pacer = loop_->pacer;
+  if (Busy(now)) return pacer.WakeTime(true);
+  // Nothing moves, so the game's clock follows the platform's across the sleep (see Advance): the
+  // deadline is as far from the last frame on the one as on the other.
+  engine::Engine& engine = loop_->engine;
+  return std::max(pacer.WakeTime(true), loop_->last + (engine.NextDeadline() - engine.preciseTime()));
 }
 
 void GameWindow::UpdateGeometry() {
@@ -184,7 +193,11 @@ void GameWindow::Handle(const SDL_Event& e) {
 
 bool GameWindow::Advance(double now) {
   Loop& loop = *loop_;
-  float dt = std::clamp(static_cast<float>(now - loop.last), 0.0f, kMaxStep);
+  // A long gap while things move (a dragged window, a hidden page) counts as one short step, so
+  // that nothing jumps; after a sleep with nothing moving the game's clock catches up, as far as
+  // its next deadline, so that a delayed call falls due when the sleep ends.
+  double untilDeadline = loop.engine.NextDeadline() - loop.engine.preciseTime();
+  float dt = static_cast<float>(std::clamp(now - loop.last, 0.0, std::max<double>(kMaxStep, untilDeadline)));
   loop.last = now;
   loop.engine.Step(dt);
   if (loop.engine.quitting()) return false;

@@ -3,7 +3,9 @@
 // renderer, and runs one frame at a time for the loop: feeding the window's events to the engine,
 // stepping it with the real time since the last frame, and drawing the scene letterboxed into the
 // window when it changed. It honours Engine::targetFrameRate through its FramePacer; Busy says
-// whether anything moves (input, pending deferred work), so that a loop may sleep otherwise.
+// whether anything moves (input, a tween, a clip sounding), and NextFrameTime when the next frame
+// is needed (on the pacer's schedule while busy, else at the engine's next deadline, or not until
+// input), so that a loop may sleep otherwise.
 //
 // The loop owns the window; the window must outlive the Engine's use of SDL (declare it before
 // the Engine). Open once, then Start with the engine, on the main thread.
@@ -53,6 +55,8 @@ class GameWindow {
   // to be shown.
   bool Advance(double now);
   bool Busy(double now) const;
+  // On the platform's clock; infinity when only input can change the picture.
+  double NextFrameTime(double now) const;
 
   // Where a canvas point (layout units, origin bottom left, y up) lies in the window, in points
   // (CSS pixels in the browser), for the window's size as of the last frame. Only while running.

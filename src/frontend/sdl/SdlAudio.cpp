@@ -18,6 +18,8 @@ SdlAudio::SdlAudio() {
   if (!Open()) engine::Log(std::string("Sound is off: no audio device could be opened (") + SDL_GetError() + ")");
 }
 
+bool SdlAudio::playing() const { return open_ && Mix_Playing(-1) > 0; }
+
 bool SdlAudio::Open() {
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!subsystem_) return false;

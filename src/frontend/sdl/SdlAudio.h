@@ -30,6 +30,8 @@ class SdlAudio : public engine::AudioOut {
   size_t converted() const { return clips_.size(); }
   // Playbacks started since the device opened.
   long started() const { return started_; }
+  // Whether any playback has not ended yet.
+  bool playing() const;
 
   void PlayClipAtPoint(const engine::AudioClip& clip, engine::Vector3 position, float volume) override;
 

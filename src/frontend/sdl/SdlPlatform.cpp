@@ -43,6 +43,8 @@ void SdlPlatform::StartSound() {
   output_.device = sound_.get();
 }
 
+bool SdlPlatform::soundPlaying() const { return sound_ && sound_->playing(); }
+
 void SdlPlatform::Output::PlayClipAtPoint(const engine::AudioClip& clip, engine::Vector3 position, float volume) {
   if (device) device->PlayClipAtPoint(clip, position, volume);
 }

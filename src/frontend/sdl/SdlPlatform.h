@@ -1,7 +1,8 @@
 // The platform on SDL2, for the desktop window and the browser page: sound through SdlAudio
-// (opened by StartSound: at once on the desktop, at the first tap in a browser), no haptics,
-// analytics appended to the data folder, fonts from FindFonts, SDL's clock, clipboard and URL
-// opener, and screenshots painted offscreen by SoftwareFrame. The painter paints into the window's
+// (opened by StartSound: at once on the desktop, at the first tap in a browser), no haptics and
+// no screen reader (BrowserPlatform adds the page's), analytics appended to the data folder, fonts
+// from FindFonts, SDL's clock, clipboard and URL opener, and screenshots painted offscreen by
+// SoftwareFrame. The painter paints into the window's
 // renderer, which the window (GameWindow) hands over with UseRenderer once it has one.
 //
 // The loop (main, or the page) owns it; it must outlive the Engine made with it. Main thread.
@@ -30,8 +31,10 @@ class SdlPlatform : public engine::Platform {
   static std::string DesktopDataFolder();
 
   // Opens the sound device; until then (and when it does not open) sounds are dropped.
-  void StartSound();
+  virtual void StartSound();
   bool soundStarted() const { return sound_ != nullptr; }
+  // Whether a clip is still sounding (the loop keeps its frames coming until it ends).
+  virtual bool soundPlaying() const;
 
   // Paints into `renderer` from now on; null (before the renderer goes) leaves no painter.
   void UseRenderer(SDL_Renderer* renderer);
@@ -46,6 +49,7 @@ class SdlPlatform : public engine::Platform {
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;
   bool OpenUrl(const std::string& url) override;
+  void Announce(const std::string&) override {}
   bool Screenshot(engine::Engine& engine, const std::string& pngPath, int width, int height) override;
 
  private:

@@ -1,0 +1,79 @@
+#include "frontend/sdl/BrowserPlatform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "frontend/sdl/VibrationPattern.h"
+
+namespace sdlfront {
+
+BrowserPlatform::BrowserPlatform(std::string dataFolder) : SdlPlatform(std::move(dataFolder)) {
+  emscripten_set_visibilitychange_callback(this, false, &BrowserPlatform::OnVisibility);
+}
+
+int BrowserPlatform::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+  PageAudio& audio = static_cast<BrowserPlatform*>(self)->audio_;
+  audio.hidden = event->hidden;
+  audio.Apply();
+  return 0;  // others may handle it too
+}
+
+void BrowserPlatform::StartSound() {
+  SdlPlatform::StartSound();
+  audio_.Apply();  // the context is made now: it rests at once if the sound is off
+}
+
+// A suspended context never finishes its clips: they do not keep the frames coming.
+bool BrowserPlatform::soundPlaying() const { return !audio_.resting() && SdlPlatform::soundPlaying(); }
+
+void BrowserPlatform::PageAudio::PlayClipAtPoint(const engine::AudioClip& clip, engine::Vector3 position,
+                                                 float volume) {
+  platform.SdlPlatform::audio().PlayClipAtPoint(clip, position, volume);
+}
+
+void BrowserPlatform::PageAudio::SetSwitchedOn(bool on) {
+  switchedOn = on;
+  Apply();
+}
+
+void BrowserPlatform::PageAudio::Apply() const {
+  // SDL makes the context when the sound opens; before that there is nothing to rest.
+  EM_ASM({
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if ($0 && context.state === 'running') context.suspend();
+    else if (!$0 && context.state === 'suspended') context.resume();
+  }, resting());
+}
+
+bool BrowserPlatform::Vibration::supported() const {
+  return EM_ASM_INT({ return typeof navigator.vibrate === 'function' ? 1 : 0; }) != 0;
+}
+
+void BrowserPlatform::Vibration::Request(engine::HapticCall call, int value) {
+  std::vector<int> pattern = VibrationPattern(call, value);
+  if (pattern.empty() || !supported()) return;
+  EM_ASM({ navigator.vibrate(Array.from(HEAP32.subarray($0 >> 2, ($0 >> 2) + $1))); }, pattern.data(),
+         static_cast<int>(pattern.size()));
+}
+
+void BrowserPlatform::Announce(const std::string& text) {
+  // What one moment says is read as one (a row solved, then the next row's clue). The region is
+  // emptied first and filled a moment later, so that the same sentence twice (a second wrong
+  // guess) is still a change a screen reader reads.
+  EM_ASM({
+    var live = document.getElementById('live');
+    if (!live) return;
+    if (!Module.wordspineSaying) {
+      Module.wordspineSaying = [];
+      live.textContent = "";
+      setTimeout(function () {
+        live.textContent = Module.wordspineSaying.join(' ');
+        Module.wordspineSaying = null;
+      }, 50);
+    }
+    Module.wordspineSaying.push(UTF8ToString($0));
+  }, text.c_str());
+}
+
+}  // namespace sdlfront
