@@ -6,12 +6,7 @@
 
 void MenuDisplay::Start() { Invoke("ShowStart", kShowStartDelay, [this] { ShowStart(); }); }
 
-// Filled behind the map, which stays in front: its current node's Play is the one tap back into
-// the game.
-void MenuDisplay::ShowStart() {
-  _levelSelector->gameObject().SetActive(true);
-  _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
-}
+void MenuDisplay::ShowStart() { ShowLevelSelector(GameManager::Instance()->LevelIndex()); }
 
 void MenuDisplay::ShowLevelSelector(int level) {
   // Filled behind another tab the page would stay unseen.

@@ -1,8 +1,7 @@
-// The menu's single-instance service: fills the level page for the reached level 0.5 s after the
-// menu starts (behind the map, which stays in front), and opens it for any level a saga node asks
-// for. The menu scene places one and configures `_levelSelector` and, optionally, the tab bar with
-// the level page's tab, which a node's request selects so that the page is seen; saga nodes reach
-// it through Instance(). Main thread only.
+// The menu's single-instance service: opens the level page for the reached level 0.5 s after the
+// menu starts, and for any level a saga node asks for. The menu scene places one and configures
+// `_levelSelector` and, optionally, the tab bar with the level page's tab, which it then selects so
+// that the page is seen; saga nodes reach it through Instance(). Main thread only.
 #pragma once
 #include "core/Singleton.h"
 

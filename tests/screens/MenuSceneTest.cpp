@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -84,17 +82,17 @@ class MenuSceneTest : public ScreenTest {
   }
 };
 
-TEST_F(MenuSceneTest, StaysOnTheMapAndFillsTheReachedLevelBehindItAfterHalfASecond) {
+TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
   Open();
-  RunUntil(started + 0.5 - 1.0 / 60);
-  EXPECT_FALSE(Shown("Node.1/Play"));
-  RunUntil(started + 0.5);
-  // The map stays in front with the current node's Play; the level page waits behind its tab.
   EXPECT_TRUE(Shown("Page.Map"));
-  EXPECT_TRUE(Shown("Node.1/Play"));
   EXPECT_FALSE(Shown("Page.Level"));
-  EXPECT_EQ(Get<Image>("Tab.Map").sprite, &looks::kTabSelected);
-  Tap("Tab.Level");
+  RunUntil(started + 0.5 - 1.0 / 60);
+  EXPECT_FALSE(Shown("Page.Level"));
+  RunUntil(started + 0.5);
+  // Shown by itself, its tab selected: nothing to tap.
+  EXPECT_TRUE(Shown("Page.Level"));
+  EXPECT_EQ(Get<Image>("Tab.Level").sprite, &looks::kTabSelected);
+  EXPECT_FALSE(Shown("Page.Map"));
   ExpectPage("Level 1", 1, false);
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(Fill(Button(n) + "/Bar/Fill"), 0.0f) << n;
@@ -107,6 +105,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   StoredPreferences::SetInt(pref::PuzzleIndex, 17);
   Open();
   Settle();
+  Tap("Tab.Map");  // the level page came up by itself at 0.5 s
   // Only the current node has a Play, and it stands inside the view, clear of the other nodes.
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(Shown("Node." + std::to_string(n) + "/Play"), n == 4) << n;
   Rect view = Get<RectTransform>("SagaScroll").worldRect();
@@ -126,7 +125,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   EXPECT_GT(high - low, 0.05f);
   RunUntil(started + 4);
   EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
-  EXPECT_TRUE(std::isinf(engine().NextDeadline()));
+  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 1e6);  // nothing left to wake for
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);
@@ -136,6 +135,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
 TEST_F(MenuSceneTest, TheMapScrollsWithTheWheelOverItAndWithADrag) {
   Open();
   Settle();
+  Tap("Tab.Map");
   auto& scroll = Get<ScrollRect>("SagaScroll");
   RunUntil(now() + 0.2);
   ASSERT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);

@@ -138,7 +138,7 @@ test('a reload keeps the solved row and the coins', async () => {
   await phone.page.reload();
   await phone.firstFrame();
   // Past the tutorial a visit starts in the menu.
-  let s = await until('the menu', (s) => s.scene === 1 && entry(s, 'Node.1')?.interactable);
+  let s = await until('the menu', (s) => s.scene === 1);
   assert.equal(s.coins, before.coins);
   await shot('06-menu-after-reload');
   await tap('button Tab.Level');
@@ -154,10 +154,29 @@ test('a reload keeps the solved row and the coins', async () => {
 
 test('the menu opens from the game and a saga node opens its level page', async () => {
   await tap('button HomeButton');
-  let s = await until('the first saga node lit', (s) => s.scene === 1 && entry(s, 'Node.1')?.interactable);
+  // The reached level's page comes up by itself; the map is a tab away.
+  let s = await until('level 1\'s page by itself', (s) => s.scene === 1 &&
+    entry(s, 'LevelSelector/LevelHeading/Title')?.text === 'Level 1');
+  await tap('button Tab.Map');
+  // Lit once it shows its Play: a node pressed before then still counts as locked.
+  s = await until('the first saga node lit', (s) => showing(s, 'Node.1/Play'));
   await shot('08-menu');
+  // The mouse wheel over the map scrolls it: a notch up brings the higher levels down into view.
+  const node = await probe('button Node.1');
+  const nodeMoves = async (what, moved) => {
+    for (const deadline = Date.now() + 5000; !moved((await probe('button Node.1')).y);) {
+      if (Date.now() > deadline) assert.fail(`${what}: not within 5000 ms`);
+      await phone.page.waitForTimeout(50);
+    }
+  };
+  await phone.page.mouse.move(node.x, node.y);
+  await phone.page.mouse.wheel(0, -300);
+  await nodeMoves('the map scrolled by the wheel', (y) => y > node.y + 30);
+  await phone.page.mouse.wheel(0, 600);
+  await nodeMoves('the map scrolled back', (y) => y <= node.y + 1);
   await tap('button Node.1');
-  s = await until('level 1\'s page', (s) => entry(s, 'LevelSelector/LevelHeading')?.text === 'Level 1');
+  s = await until('level 1\'s page', (s) => !showing(s, 'Node.1/Play') &&
+    entry(s, 'LevelSelector/LevelHeading/Title')?.text === 'Level 1');
   await shot('09-level-page');
   assert.deepEqual([1, 2, 3, 4, 5].map((n) => entry(s, `PuzzleButton.${n}/Name`)?.text),
     ['Puzzle 1', 'Puzzle 2', 'Puzzle 3', 'Puzzle 4', 'Puzzle 5']);

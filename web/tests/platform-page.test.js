@@ -97,7 +97,7 @@ test('a still puzzle asks for no frames for 2 s, and a tap wakes it', async () =
 
 test('haptic feedback vibrates while the Haptics switch is on, and the sound rests while off', async () => {
   const phone = await open('?scene=menu');
-  await until(phone, 'the menu', (s) => s.scene === 1 && entry(s, 'Node.1')?.interactable);
+  await until(phone, 'the menu', (s) => s.scene === 1);
   await phone.page.waitForTimeout(2000);  // a first visit's menu turns to the level page by itself
   await tap(phone, 'button Tab.Settings');
   let s = await until(phone, 'the settings page', (s) => entry(s, 'HapticSwitch')?.on === true);
