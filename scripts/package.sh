@@ -15,18 +15,7 @@ PACKAGES=(help2man gzip python3 python3-pil dpkg-dev lintian file fonts-dejavu-c
 
 fail() { echo "package: $*" >&2; exit 1; }
 
-# scripts/wordspine.sh installs the build's own packages; these are the installer's.
-install_missing() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-}
+. scripts/install-missing.sh
 
 # Configures and builds the installed game for PREFIX in BUILD.
 build_for() {

@@ -23,21 +23,7 @@ apt_update() {
   apt_updated=1
 }
 
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  say "installing ${missing[*]}"
-  apt_update
-  local log
-  log=$(mktemp)
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "${missing[@]}" >"$log" 2>&1 ||
-    { tail -30 "$log" >&2; rm -f "$log"; exit 1; }
-  rm -f "$log"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 
 # apt-get source needs deb-src entries; derive them from the machine's own deb entries.
 ensure_deb_src() {
