@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 
 using RecordingAnalytics = engine::RecordingAnalytics;
+
+// A whole file's bytes, empty when it cannot be read (for shipped files the tests compare).
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
 
 class EngineTest : public ::testing::Test {
  public:

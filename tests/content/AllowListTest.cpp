@@ -6,14 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "TestSupport.h"
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+namespace {
 
 // Debian's scowl and WordNet, read once for the whole suite.
 class AllowListTest : public ::testing::Test {

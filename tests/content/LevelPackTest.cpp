@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "TestSupport.h"
+
 namespace {
 
 const char* kGoodPack =
@@ -43,13 +45,6 @@ LevelData Copy(const LevelData& data) {
     out.levelContainers.push_back(c);
   }
   return out;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 std::string Joined(const std::vector<PackProblem>& problems) {

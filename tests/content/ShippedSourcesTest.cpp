@@ -9,14 +9,9 @@
 #include "content/PackBuilder.h"
 #include "content/PackChecker.h"
 
-namespace {
+#include "TestSupport.h"
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+namespace {
 
 std::string Listed(const std::vector<PackProblem>& problems) {
   std::string out;
