@@ -1,5 +1,5 @@
 // Everything the game asks of the machine it runs on, in one interface: where the frame is
-// painted, where sound and haptics go, where saves live, which font files to draw with, the clock,
+// painted, where sound and haptics go, where saves live, which font files to draw with, the clocks,
 // the analytics sink, the clipboard, opening a web page and telling a screen reader what happened. A front end implements it once
 // (src/frontend/sdl/SdlPlatform for the desktop and the browser); NullPlatform implements all of
 // it without a device, for tests, tools and the headless driver.
@@ -12,6 +12,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Audio.h"
+#include "engine/Calendar.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ class Platform {
   virtual std::string FontFile(FontFace face) const = 0;
   // Seconds on a clock that never goes back; only differences mean anything.
   virtual double Now() const = 0;
+  // The calendar clock and the player's time zone, for what happens once a day.
+  virtual WallClock WallTime() const = 0;
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   // False when the platform cannot show a web page.
@@ -76,6 +79,7 @@ class NullPlatform : public Platform {
   std::string DataFolder() const override { return folder_; }
   std::string FontFile(FontFace) const override { return ""; }
   double Now() const override;
+  WallClock WallTime() const override { return wallClock; }
   std::string ClipboardText() const override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   bool OpenUrl(const std::string& url) override {
@@ -88,6 +92,7 @@ class NullPlatform : public Platform {
   RecordingAudio sounds;
   RecordingHaptics haptic;
   RecordingAnalytics reports;
+  WallClock wallClock = SystemWallClock();
   std::string clipboard;
   std::vector<std::string> urls;
   std::vector<std::string> announcements;

@@ -46,6 +46,7 @@ class SdlPlatform : public engine::Platform {
   std::string DataFolder() const override { return folder_; }
   std::string FontFile(engine::FontFace face) const override;
   double Now() const override;
+  engine::WallClock WallTime() const override { return engine::SystemWallClock(); }
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;
   bool OpenUrl(const std::string& url) override;
