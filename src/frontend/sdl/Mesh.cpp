@@ -56,6 +56,7 @@ void Mesh::Begin(float centerX, float centerY, float degrees) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
+  pieces_.clear();
   cx_ = centerX;
   cy_ = centerY;
   float rad = degrees * kPi / 180;
@@ -93,6 +94,7 @@ void Mesh::SoftEdge(const Outline& o, const std::vector<int>& rim, SDL_Color col
 
 void Mesh::Fill(const Outline& o, SDL_Color color) {
   if (o.size() < 3 || color.a == 0) return;
+  pieces_.push_back(indices_.size());
   Vector2 centre;
   for (auto p : o) centre = centre + p;
   centre = centre * (1.0f / static_cast<float>(o.size()));
@@ -106,6 +108,7 @@ void Mesh::Fill(const Outline& o, SDL_Color color) {
 
 void Mesh::Band(const Outline& outer, const Outline& inner, SDL_Color color, bool softInner) {
   if (outer.size() < 3 || outer.size() != inner.size() || color.a == 0) return;
+  pieces_.push_back(indices_.size());
   const size_t n = outer.size();
   std::vector<int> out(n), in(n);
   for (size_t i = 0; i < n; ++i) {
@@ -133,6 +136,25 @@ long Mesh::Submit(SDL_Renderer* renderer, long& calls) {
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return vertices;
+}
+
+SDL_Rect Mesh::SubmitPiece(SDL_Renderer* renderer, size_t i) const {
+  const size_t first = pieces_[i], last = i + 1 < pieces_.size() ? pieces_[i + 1] : indices_.size();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (size_t k = first; k < last; ++k) {
+    const SDL_FPoint& p = vertices_[static_cast<size_t>(indices_[k])].position;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  if (last == first) return {0, 0, 0, 0};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + first,
+                     static_cast<int>(last - first));
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  return {left, top, static_cast<int>(std::ceil(x1)) - left + 1, static_cast<int>(std::ceil(y1)) - top + 1};
 }
 
 int Mesh::CornerSegments(float radius) {

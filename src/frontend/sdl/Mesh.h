@@ -2,8 +2,11 @@
 // (pixel units, origin at a box centre, y up) and placed on the screen by a rotation about that
 // centre. Every filled outline gets a one-pixel soft edge, so curves look smooth without
 // multisampling. Opaque interiors are drawn without blending, which SDL's software renderer
-// writes straight to the target; only soft edges and translucent colours pay for blending. The
-// mesh owns its vertex and index arrays; one ShapePainter reuses one Mesh for every shape.
+// writes straight to the target; only soft edges and translucent colours pay for blending. Each
+// Fill and Band is a piece whose triangles never overlap one another, so a piece can also be
+// drawn alone with nothing blended, leaving its own colour and coverage in the pixels (how the
+// ShapeCache rasterises shapes offscreen). The mesh owns its vertex and index arrays; one
+// ShapePainter reuses one Mesh for every shape.
 #pragma once
 #include <SDL.h>
 
@@ -28,6 +31,10 @@ class Mesh {
   // Draws everything added since Begin, in order; returns the vertices handed to SDL (one per
   // index, as a GL renderer sends them), and counts its draw calls into `calls`.
   long Submit(SDL_Renderer* renderer, long& calls);
+  // The pieces added since Begin; SubmitPiece draws piece i alone, every triangle written as it
+  // is (colour and alpha, no blending), and gives the pixels it may touch.
+  size_t pieces() const { return pieces_.size(); }
+  SDL_Rect SubmitPiece(SDL_Renderer* renderer, size_t i) const;
 
   // Outline helpers, all counter-clockwise in the local frame.
   // cornerSegments < 0 picks a count from the radius; outlines meant for one Band must share it.
@@ -51,6 +58,7 @@ class Mesh {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Run> runs_;
+  std::vector<size_t> pieces_;  // where each piece starts in indices_
   float cx_ = 0, cy_ = 0, cos_ = 1, sin_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace sdlfront {
@@ -14,9 +13,31 @@ constexpr float kSteps = 4;        // sub-pixel places per pixel
 constexpr int kPad = 2;            // pixels around a shape's box in its texture: the soft edge and more
 constexpr long kKeepFrames = 600;  // an entry unused this long is dropped
 constexpr long kSweepEvery = 120;
+constexpr long kKeepOnce = 10;       // and one used in a single frame (a size in a tween) this long
+constexpr long kSweepOnceEvery = 10;
 constexpr size_t kCrowded = 4000;  // with this many, entries the last frame did not use go at once
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Pixel `top` (ARGB, plain colour) laid over `under`, rounded as SDL's blitter blends onto an
+// opaque pixel.
+Uint32 Over(Uint32 under, Uint32 top) {
+  const Uint32 a = top >> 24, b = under >> 24;
+  if (a == 255 || b == 0) return top;
+  if (a == 0) return under;
+  Uint32 out = 0;
+  if (b == 255) {
+    for (int shift = 0; shift < 24; shift += 8)
+      out |= ((((top >> shift) & 255) * a >> 8) + (((under >> shift) & 255) * (255 - a) >> 8)) << shift;
+    return out | 0xFF000000u;
+  }
+  const Uint32 alpha = a + b * (255 - a) / 255;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const Uint32 sum = ((top >> shift) & 255) * a + ((under >> shift) & 255) * b * (255 - a) / 255;
+    out |= std::min<Uint32>(255, (sum + alpha / 2) / alpha) << shift;
+  }
+  return out | alpha << 24;
+}
 }  // namespace
 
 bool ShapeCache::Key::operator==(const Key& o) const {
@@ -46,23 +67,19 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer), painter_(r
 ShapeCache::~ShapeCache() {
   for (auto& [key, entry] : entries_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-  scratchPainter_.reset();
   if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
   if (scratch_) SDL_FreeSurface(scratch_);
 }
 
 bool ShapeCache::Scratch(int width, int height) {
   if (scratch_ && scratch_->w >= width && scratch_->h >= height) return true;
-  scratchPainter_.reset();
   if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
   if (scratch_) SDL_FreeSurface(scratch_);
   scratchRenderer_ = nullptr;
   const int w = std::max(width, scratch_ ? scratch_->w : 0), h = std::max(height, scratch_ ? scratch_->h : 0);
-  scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+  scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
-  if (!scratchRenderer_) return false;
-  scratchPainter_ = std::make_unique<ShapePainter>(scratchRenderer_);
-  return true;
+  return scratchRenderer_ != nullptr;
 }
 
 size_t ShapeCache::textures() const {
@@ -78,10 +95,11 @@ void ShapeCache::Paint(const DrawItem& item, const Box& at, float scale) {
           ToSdl(item.fill), ToSdl(item.outline), item.figure.get()};
   auto [it, fresh] = entries_.try_emplace(key);
   Entry& entry = it->second;
-  entry.lastUsed = frame_;
   if (fresh) entry.figure = item.figure;
-  if (!entry.texture && !fresh) Rasterise(entry, item, at, scale, key.fx, key.fy);
-  if (!entry.texture) {
+  if (entry.lastUsed != frame_ || fresh) ++entry.frames;
+  entry.lastUsed = frame_;
+  if (!entry.texture) Rasterise(entry, item, at, scale, key.fx, key.fy);
+  if (!entry.texture) {  // no texture could be made: drawn straight
     vertices_ += painter_.Paint(item, {qx, qy, at.width, at.height, at.degrees}, scale);
     return;
   }
@@ -98,44 +116,40 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
   const int halfH = static_cast<int>(std::ceil((at.width * s + at.height * c) / 2)) + kPad;
   const int w = 2 * halfW + 1, h = 2 * halfH + 1;
   if (!Scratch(w, h)) return;
-  SDL_Surface* shape = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shape) return;
+  const Mesh& mesh = painter_.Build(item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
   const SDL_Rect area{0, 0, w, h};
   SDL_RenderSetClipRect(scratchRenderer_, &area);
-  auto drawOver = [&](Uint8 ground) {
-    SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(scratchRenderer_, ground, ground, ground, 255);
-    SDL_RenderFillRect(scratchRenderer_, &area);
-    SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_BLEND);
-    scratchPainter_->Paint(item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
+  SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(scratchRenderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(scratchRenderer_, &area);
+  // Each piece is drawn alone onto transparent pixels, which then hold its colour and coverage;
+  // the pieces are laid over one another in order here, as SDL would blend them onto a target.
+  const void* pixels = scratch_->pixels;
+  int pitch = scratch_->pitch;
+  if (mesh.pieces() == 1) {
+    mesh.SubmitPiece(scratchRenderer_, 0);
     SDL_RenderFlush(scratchRenderer_);
-  };
-  // Over black a pixel shows colour x coverage; over white that plus (1 - coverage) of white.
-  drawOver(0);
-  std::vector<Uint32> black(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&black[static_cast<size_t>(y) * w], static_cast<Uint8*>(scratch_->pixels) + y * scratch_->pitch, w * 4);
-  drawOver(255);
-  for (int y = 0; y < h; ++y) {
-    const Uint32* white = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(scratch_->pixels) + y * scratch_->pitch);
-    Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shape->pixels) + y * shape->pitch);
-    for (int x = 0; x < w; ++x) {
-      const Uint32 b = black[static_cast<size_t>(y) * w + x], wh = white[x];
-      int alpha = 0, rgb[3];
-      for (int k = 0; k < 3; ++k) {
-        int bk = (b >> (16 - 8 * k)) & 255, wk = (wh >> (16 - 8 * k)) & 255;
-        alpha = std::max(alpha, 255 - (wk - bk));
-        rgb[k] = bk;
+  } else {
+    picture_.assign(static_cast<size_t>(w) * h, 0);
+    for (size_t i = 0; i < mesh.pieces(); ++i) {
+      SDL_Rect r = mesh.SubmitPiece(scratchRenderer_, i);
+      SDL_RenderFlush(scratchRenderer_);
+      if (!SDL_IntersectRect(&r, &area, &r)) continue;
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* layer = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratch_->pixels) + y * scratch_->pitch);
+        Uint32* out = &picture_[static_cast<size_t>(y) * w];
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          out[x] = Over(out[x], layer[x]);
+          layer[x] = 0;
+        }
       }
-      alpha = std::clamp(alpha, 0, 255);
-      for (int& v : rgb) v = alpha > 0 ? std::min(255, (v * 255 + alpha / 2) / alpha) : 0;
-      out[x] = static_cast<Uint32>(alpha) << 24 | static_cast<Uint32>(rgb[0]) << 16 | static_cast<Uint32>(rgb[1]) << 8 |
-               static_cast<Uint32>(rgb[2]);
     }
+    pixels = picture_.data();
+    pitch = w * 4;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, shape);
-  SDL_FreeSurface(shape);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return;
+  SDL_UpdateTexture(texture, nullptr, pixels, pitch);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   entry.texture = texture;
   entry.width = w;
@@ -146,12 +160,15 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
 }
 
 void ShapeCache::EndFrame() {
-  const bool crowded = entries_.size() > kCrowded;
   ++frame_;
-  if (frame_ % kSweepEvery != 0 && !crowded) return;
-  const long keep = crowded ? 1 : kKeepFrames;
+  const bool crowded = entries_.size() > kCrowded;
+  if (!crowded && frame_ % kSweepOnceEvery != 0) return;
+  const bool sweep = frame_ % kSweepEvery == 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > keep) {
+    const long idle = frame_ - it->second.lastUsed;
+    const bool drop = crowded ? idle > 1
+                              : (it->second.frames == 1 && idle > kKeepOnce) || (sweep && idle > kKeepFrames);
+    if (drop) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {

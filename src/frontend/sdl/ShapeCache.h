@@ -1,20 +1,24 @@
-// Shapes that repeat are rasterised once and blitted after: the second time a shape is asked for
-// with the same look (kind, size, radius, outline, colours, figure, rotation) at the same
-// quarter-pixel offset, the ShapePainter draws it offscreen into a texture of its own, and from
-// then on it costs one textured quad. The offscreen drawing is done twice, over black and over
-// white, with SDL's software renderer: the two give each pixel's coverage and colour exactly as
-// drawing straight onto a background would, soft edges and overlapping pieces included. A shape seen only once (a size in the middle of a tween) is drawn
-// directly, as rasterising it into a texture would cost more than it saves. Every shape lands on
-// the quarter pixel, cached or not, so the picture does not depend on what the cache holds.
+// Shapes are rasterised once and blitted after: the first time a shape is asked for with a look
+// (kind, size, radius, outline, colours, figure, rotation) at a quarter-pixel offset, the
+// ShapePainter's mesh is drawn offscreen with SDL's software renderer into a texture of its own, and
+// from then on it costs one textured quad. Each piece of the mesh (a fill, an outline band) is
+// drawn alone onto transparent pixels, unblended, so they hold its colour and coverage as SDL
+// computes them, and the pieces are laid over one another as SDL would blend them: the texture
+// blitted onto a background gives the pixels drawing straight onto it would, soft edges and
+// overlapping pieces included. Every shape lands on the quarter pixel, so the picture
+// does not depend on what the cache holds; a shape is drawn straight only when no texture can be
+// made.
 //
 // Owned by one SdlPainter; the textures belong to the cache and live until EndFrame evicts those
-// unused for a while, and the offscreen surface and its renderer too. The SDL_Renderer must
-// outlive it. Main thread only.
+// unused for a while (soon for a shape used in a single frame, such as a size in the middle of a
+// tween), and the offscreen surface and its renderer too. The SDL_Renderer must outlive it. Main
+// thread only.
 #pragma once
 #include <SDL.h>
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "frontend/sdl/ShapePainter.h"
@@ -59,15 +63,16 @@ class ShapeCache {
     int width = 0, height = 0;  // the texture's
     int left = 0, top = 0;      // from the shape's whole-pixel place to the texture's corner
     long lastUsed = 0;
+    long frames = 0;  // how many frames used it
   };
   void Rasterise(Entry& entry, const engine::DrawItem& item, const Box& box, float scale, float fx, float fy);
   bool Scratch(int width, int height);
 
   SDL_Renderer* renderer_;
   ShapePainter painter_;
-  SDL_Surface* scratch_ = nullptr;  // opaque, drawn over in black and then in white
+  SDL_Surface* scratch_ = nullptr;  // transparent, where one piece of a shape is drawn at a time
   SDL_Renderer* scratchRenderer_ = nullptr;
-  std::unique_ptr<ShapePainter> scratchPainter_;
+  std::vector<Uint32> picture_;     // the pieces laid over one another
   std::unordered_map<Key, Entry, KeyHash> entries_;
   long frame_ = 0, renders_ = 0, copies_ = 0, vertices_ = 0;
 };

@@ -17,11 +17,17 @@ SDL_Color ToSdl(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte
 
 long ShapePainter::Paint(const DrawItem& item, const Box& box, float scale) {
   if (box.width <= 0 || box.height <= 0) return 0;
+  Build(item, box, scale);
+  return mesh_.Submit(renderer_, calls_);
+}
+
+const Mesh& ShapePainter::Build(const DrawItem& item, const Box& box, float scale) {
   mesh_.Begin(box.cx, box.cy, box.degrees);
+  if (box.width <= 0 || box.height <= 0) return mesh_;
   const float hw = box.width / 2, hh = box.height / 2, shorter = std::min(box.width, box.height);
   if (item.kind == DrawItem::Kind::Figure) {
     if (item.figure) Figure(*item.figure, shorter);
-    return mesh_.Submit(renderer_, calls_);
+    return mesh_;
   }
   const bool ellipse = item.kind == DrawItem::Kind::Ellipse;
   const float r = std::clamp(item.radius * scale, 0.0f, shorter / 2);
@@ -40,7 +46,7 @@ long ShapePainter::Paint(const DrawItem& item, const Box& box, float scale) {
   } else {
     mesh_.Fill(body(0, ellipse ? 0 : -1), fill);
   }
-  return mesh_.Submit(renderer_, calls_);
+  return mesh_;
 }
 
 void ShapePainter::Stroke(const Outline& points, bool closed, float halfWidth, SDL_Color color) {

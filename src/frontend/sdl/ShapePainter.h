@@ -26,6 +26,8 @@ class ShapePainter {
   // Draws a Box, Ellipse or Figure item at `box`; `scale` is pixels per canvas unit, for the
   // item's radius and outline width. Returns the vertices handed to SDL.
   long Paint(const engine::DrawItem& item, const Box& box, float scale);
+  // The mesh Paint would draw, built and not drawn; it stays valid until the next Build or Paint.
+  const Mesh& Build(const engine::DrawItem& item, const Box& box, float scale);
   long calls() const { return calls_; }
 
  private:

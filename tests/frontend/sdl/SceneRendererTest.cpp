@@ -463,13 +463,12 @@ TEST_F(RepaintTest, APartRepaintedGivesThePictureOfAWholeRepaint) {
     Build(BuildDemo);
     sdlfront::SoftwareFrame partly(540, 960), whole(540, 960);
     partly.Draw(engine());
-    partly.Draw(engine());  // every shape seen twice: from here on they come from textures
     c.change(*engine().scene());
     ASSERT_TRUE(partly.DrawIfChanged(engine()));
     EXPECT_LE(partly.scene().painter().lastFrame().pixels, c.mostShare * 540 * 960);
     whole.Draw(engine());
-    // Shapes drawn straight and from textures may differ by a rounding step on their soft edges,
-    // and a pixel whose centre lies right on a curve's chord may land on either side of it.
+    // Shapes the two frames cached at different moments may differ by a rounding step on their
+    // soft edges, and a pixel whose centre lies right on a curve's chord may land on either side.
     auto a = Pixels(partly), b = Pixels(whole);
     int off = 0;
     for (size_t i = 0; i < a.size(); i += 3)
@@ -478,17 +477,18 @@ TEST_F(RepaintTest, APartRepaintedGivesThePictureOfAWholeRepaint) {
   }
 }
 
-TEST_F(RepaintTest, ASettledFrameIsTexturedQuads) {
+TEST_F(RepaintTest, EveryFrameIsTexturedQuadsAndEachShapeIsRasterisedOnce) {
   Build(BuildDemo);
   sdlfront::SoftwareFrame frame(540, 960);
   frame.Draw(engine());
-  long meshed = frame.scene().painter().lastFrame().vertices;
-  frame.Draw(engine());
-  frame.Draw(engine());
-  const auto& stats = frame.scene().painter().lastFrame();
-  EXPECT_GT(frame.scene().painter().shapes().renderCount(), 10);
-  EXPECT_LE(stats.vertices, 4 * stats.calls);  // quads and fills only
-  EXPECT_LT(stats.vertices * 10, meshed);
+  const long rendered = frame.scene().painter().shapes().renderCount();
+  EXPECT_GT(rendered, 10);
+  for (int i = 0; i < 3; ++i) {
+    const auto& stats = frame.scene().painter().lastFrame();
+    EXPECT_LE(stats.vertices, 4 * stats.calls);  // quads and fills only, the first frame too
+    frame.Draw(engine());
+  }
+  EXPECT_EQ(frame.scene().painter().shapes().renderCount(), rendered);
 }
 
 }  // namespace

@@ -192,15 +192,17 @@ TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    sdlfront::ShapePainter painter(renderer_);
     sdlfront::ShapeCache cache(renderer_);
     SDL_SetRenderDrawColor(renderer_, 40, 90, 70, 255);
     SDL_RenderClear(renderer_);
-    cache.Paint(c.item, c.box, 1);  // first sight: drawn straight
+    painter.Paint(c.item, c.box, 1);
     grab(straight);
-    EXPECT_EQ(cache.renderCount(), 0);
     SDL_RenderClear(renderer_);
-    cache.Paint(c.item, c.box, 1);  // second: into a texture, and blitted
+    cache.Paint(c.item, c.box, 1);  // first sight: into a texture, and blitted
     grab(cached);
+    EXPECT_EQ(cache.renderCount(), 1);
+    cache.Paint(c.item, c.box, 1);  // after: the same texture
     EXPECT_EQ(cache.renderCount(), 1);
     // Off by more than a rounding step: only the odd pixel of a soft edge, where SDL's triangles
     // cover a little more or less at one place than at another.
