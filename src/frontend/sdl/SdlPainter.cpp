@@ -13,7 +13,7 @@ using engine::Letterbox;
 
 namespace {
 constexpr size_t kMostRegions = 12;   // more damaged rectangles than this become one
-constexpr double kWholeShare = 0.6;   // damage covering this share of the output repaints it all
+constexpr double kWholeShare = 0.9;   // damage covering this share of the output repaints it all
 
 SDL_Rect Enclosing(float x, float y, float w, float h) {
   int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -228,9 +228,10 @@ void SdlPainter::PaintItem(const DrawItem& item, const Placed& placed, const Let
     return;
   }
   SDL_Color c = ToSdl(item.fill);
-  SDL_SetTextureColorMod(placed.run->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(placed.run->texture, c.a);
-  SDL_RenderCopy(renderer_, placed.run->texture, nullptr, &placed.dest);
+  SDL_Texture* texture = text_.Texture(*placed.run, c);
+  if (!texture) return;
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopy(renderer_, texture, nullptr, &placed.dest);
   ++calls_;
   vertices_ += 4;
 }

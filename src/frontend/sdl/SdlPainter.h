@@ -52,7 +52,7 @@ class SdlPainter : public engine::Painter {
     uint64_t digest;  // its look, place and clip
     SDL_Rect bounds;  // every pixel it may touch, inside its clip
     SDL_Rect clip;
-    const TextRun* run = nullptr;  // Text: the run and where it goes
+    TextRun* run = nullptr;  // Text: the run and where it goes
     SDL_Rect dest{};
   };
   void Place(const engine::DrawList& frame, std::vector<Placed>& out);

@@ -15,6 +15,7 @@ constexpr long kKeepFrames = 600;    // a run unused this long is dropped
 constexpr long kSweepEvery = 120;
 constexpr size_t kCrowded = 1500;    // with this many runs, those the last frame did not draw go at once
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr size_t kMostTints = 4;     // colours kept per run; the one used longest ago goes first
 
 int StepDown(int size) { return std::min(size - 1, static_cast<int>(std::floor(size * kShrinkStep))); }
 }  // namespace
@@ -28,7 +29,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts) : renderer_(render
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : runs_) SDL_DestroyTexture(entry.run.texture);
+  for (auto& [key, entry] : runs_) Free(entry.run);
   for (auto& [key, font] : opened_) TTF_CloseFont(font);
   if (ttfStarted_) TTF_Quit();
 }
@@ -50,8 +51,8 @@ TTF_Font* TextCache::Font(bool bold, int size) {
   return font;
 }
 
-const TextRun* TextCache::Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align,
-                              float maxWidth, float maxHeight) {
+TextRun* TextCache::Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, float maxWidth,
+                        float maxHeight) {
   int size = static_cast<int>(std::lround(pixelSize));
   if (text.empty() || size < kMinSize || fontMissing_) return nullptr;
   int w = maxWidth > 0 ? static_cast<int>(maxWidth) : 0;
@@ -63,7 +64,7 @@ const TextRun* TextCache::Get(const std::string& text, float pixelSize, bool bol
   auto it = runs_.find(key);
   if (it == runs_.end()) {
     TextRun run = Render(text, size, bold, align, w, h);
-    if (!run.texture) return nullptr;
+    if (!run.coverage) return nullptr;
     it = runs_.emplace(std::move(key), Entry{run, frame_}).first;
   }
   it->second.lastUsed = frame_;
@@ -98,18 +99,51 @@ TextRun TextCache::Render(const std::string& text, int size, bool bold, engine::
 TextRun TextCache::FromSurface(SDL_Surface* surface, TTF_Font* font, bool wrapped) {
   if (!surface) return {};
   TextRun run;
-  run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  run.coverage = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   run.width = surface->w;
   run.height = surface->h;
   SDL_FreeSurface(surface);
-  if (!run.texture) return {};
+  if (!run.coverage) return {};
   ++renders_;
-  SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
   run.ascent = TTF_FontAscent(font);
   int minx, maxx, miny, maxy, advance;
   run.capHeight = TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &advance) == 0 ? maxy : run.ascent * 3 / 4;
   run.wrapped = wrapped;
   return run;
+}
+
+SDL_Texture* TextCache::Texture(TextRun& run, SDL_Color color) {
+  const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+  auto& tints = run.tints;
+  for (size_t i = 0; i < tints.size(); ++i)
+    if (tints[i].rgb == rgb) {
+      std::rotate(tints.begin() + static_cast<long>(i), tints.begin() + static_cast<long>(i) + 1, tints.end());
+      return tints.back().texture;
+    }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, run.width, run.height);
+  if (!texture) return nullptr;
+  std::vector<Uint32> pixels(static_cast<size_t>(run.width) * run.height);
+  for (int y = 0; y < run.height; ++y) {
+    const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(run.coverage->pixels) + y * run.coverage->pitch);
+    Uint32* out = &pixels[static_cast<size_t>(y) * run.width];
+    for (int x = 0; x < run.width; ++x) out[x] = (in[x] & 0xFF000000u) | rgb;
+  }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), run.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (tints.size() >= kMostTints) {
+    SDL_DestroyTexture(tints.front().texture);
+    tints.erase(tints.begin());
+  }
+  tints.push_back({rgb, texture});
+  return texture;
+}
+
+void TextCache::Free(TextRun& run) {
+  for (const TextRun::Tint& t : run.tints) SDL_DestroyTexture(t.texture);
+  run.tints.clear();
+  SDL_FreeSurface(run.coverage);
+  run.coverage = nullptr;
 }
 
 void TextCache::EndFrame() {
@@ -119,7 +153,7 @@ void TextCache::EndFrame() {
   const long keep = crowded ? 1 : kKeepFrames;  // crowded: keep only what the last frame drew
   for (auto it = runs_.begin(); it != runs_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
-      SDL_DestroyTexture(it->second.run.texture);
+      Free(it->second.run);
       it = runs_.erase(it);
     } else {
       ++it;

@@ -1,6 +1,7 @@
-// Text runs drawn with SDL_ttf (DejaVu Sans, regular and bold) into white textures that the
-// renderer tints with colour and alpha modulation, so a label is rendered once and then reused
-// every frame whatever its colour. Runs are rendered at the whole pixel size they are shown at and
+// Text runs drawn with SDL_ttf (DejaVu Sans, regular and bold) once, as coverage, and made into a
+// texture per colour they are shown in (the renderer fades them with alpha modulation), so a
+// label is rendered once and then reused every frame whatever its colour, and is blitted without
+// colour modulation, which SDL's software renderer does four times slower. Runs are rendered at the whole pixel size they are shown at and
 // drawn unscaled: crisp, and the fast path of every SDL renderer. A run that is too wide for its
 // box wraps at spaces, and shrinks until it fits. Owned by one SceneRenderer; the textures belong
 // to the cache and live until EndFrame evicts runs unused for a while (at once when there are very
@@ -13,6 +14,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Renderers.h"
 #include "frontend/sdl/FontFinder.h"
@@ -20,10 +22,15 @@
 namespace sdlfront {
 
 struct TextRun {
-  SDL_Texture* texture = nullptr;
+  SDL_Surface* coverage = nullptr;  // white, the glyphs' coverage in its alpha
   int width = 0, height = 0;      // pixels
   int ascent = 0, capHeight = 0;  // of the font the run was drawn with
   bool wrapped = false;
+  struct Tint {
+    Uint32 rgb;
+    SDL_Texture* texture;
+  };
+  std::vector<Tint> tints;  // the textures made of it, the most recently used last
 };
 
 class TextCache {
@@ -36,8 +43,11 @@ class TextCache {
   // The run for `text` at `pixelSize` (rounded to whole pixels); with maxWidth > 0 it wraps and
   // shrinks to fit maxWidth x maxHeight (maxHeight <= 0: any height). Null for empty text, text
   // too small to read, or when no font could be opened.
-  const TextRun* Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, float maxWidth,
-                     float maxHeight);
+  TextRun* Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, float maxWidth,
+               float maxHeight);
+  // The texture of a run Get returned this frame in `color` (its alpha is left to the caller);
+  // null when none could be made. It belongs to the cache and lives as long as the run.
+  SDL_Texture* Texture(TextRun& run, SDL_Color color);
   // Call once per drawn frame.
   void EndFrame();
 
@@ -50,6 +60,7 @@ class TextCache {
     TextRun run;
     long lastUsed = 0;
   };
+  static void Free(TextRun& run);
   TTF_Font* Font(bool bold, int size);
   TextRun Render(const std::string& text, int size, bool bold, engine::TextAlign align, int maxWidth, int maxHeight);
   TextRun FromSurface(SDL_Surface* surface, TTF_Font* font, bool wrapped);
