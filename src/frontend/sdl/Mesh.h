@@ -4,8 +4,8 @@
 // multisampling. Opaque interiors are drawn without blending, which SDL's software renderer
 // writes straight to the target; only soft edges and translucent colours pay for blending. Each
 // Fill and Band is a piece whose triangles never overlap one another, so a piece can also be
-// drawn alone with nothing blended, leaving its own colour and coverage in the pixels (how the
-// ShapeCache rasterises shapes offscreen). The mesh owns its vertex and index arrays; one
+// rasterised alone into memory with nothing blended, as SDL's software renderer would draw it,
+// leaving its own colour and coverage in the pixels (how the ShapeCache makes its textures). The mesh owns its vertex and index arrays; one
 // ShapePainter reuses one Mesh for every shape.
 #pragma once
 #include <SDL.h>
@@ -31,10 +31,11 @@ class Mesh {
   // Draws everything added since Begin, in order; returns the vertices handed to SDL (one per
   // index, as a GL renderer sends them), and counts its draw calls into `calls`.
   long Submit(SDL_Renderer* renderer, long& calls);
-  // The pieces added since Begin; SubmitPiece draws piece i alone, every triangle written as it
-  // is (colour and alpha, no blending), and gives the pixels it may touch.
+  // The pieces added since Begin; RasterisePiece writes piece i alone into an ARGB8888 buffer of
+  // width x height (no padding), every pixel as SDL's software renderer would write it without
+  // blending (colour and alpha as they are), and gives the pixels it may have touched.
   size_t pieces() const { return pieces_.size(); }
-  SDL_Rect SubmitPiece(SDL_Renderer* renderer, size_t i) const;
+  SDL_Rect RasterisePiece(size_t i, Uint32* pixels, int width, int height) const;
 
   // Outline helpers, all counter-clockwise in the local frame.
   // cornerSegments < 0 picks a count from the radius; outlines meant for one Band must share it.
@@ -51,6 +52,8 @@ class Mesh {
     bool blend;
     size_t first, count;  // into indices_
   };
+  static void FillTriangle(Uint32* pixels, int width, int height, const SDL_Vertex& a, const SDL_Vertex& b,
+                           const SDL_Vertex& c);
   int Add(engine::Vector2 local, SDL_Color color);
   void Triangle(bool blend, int a, int b, int c);
   void SoftEdge(const Outline& outline, const std::vector<int>& rim, SDL_Color color, float side);

@@ -67,19 +67,6 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer), painter_(r
 ShapeCache::~ShapeCache() {
   for (auto& [key, entry] : entries_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-  if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
-  if (scratch_) SDL_FreeSurface(scratch_);
-}
-
-bool ShapeCache::Scratch(int width, int height) {
-  if (scratch_ && scratch_->w >= width && scratch_->h >= height) return true;
-  if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
-  if (scratch_) SDL_FreeSurface(scratch_);
-  scratchRenderer_ = nullptr;
-  const int w = std::max(width, scratch_ ? scratch_->w : 0), h = std::max(height, scratch_ ? scratch_->h : 0);
-  scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
-  return scratchRenderer_ != nullptr;
 }
 
 size_t ShapeCache::textures() const {
@@ -115,41 +102,32 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
   const int halfW = static_cast<int>(std::ceil((at.width * c + at.height * s) / 2)) + kPad;
   const int halfH = static_cast<int>(std::ceil((at.width * s + at.height * c) / 2)) + kPad;
   const int w = 2 * halfW + 1, h = 2 * halfH + 1;
-  if (!Scratch(w, h)) return;
   const Mesh& mesh = painter_.Build(item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
+  // Each piece is rasterised alone onto transparent pixels, which then hold its colour and
+  // coverage; the pieces are laid over one another in order, as SDL would blend them onto a target.
+  const size_t size = static_cast<size_t>(w) * h;
+  picture_.assign(size, 0);
+  if (layer_.size() < size) layer_.assign(size, 0);
   const SDL_Rect area{0, 0, w, h};
-  SDL_RenderSetClipRect(scratchRenderer_, &area);
-  SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(scratchRenderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(scratchRenderer_, &area);
-  // Each piece is drawn alone onto transparent pixels, which then hold its colour and coverage;
-  // the pieces are laid over one another in order here, as SDL would blend them onto a target.
-  const void* pixels = scratch_->pixels;
-  int pitch = scratch_->pitch;
-  if (mesh.pieces() == 1) {
-    mesh.SubmitPiece(scratchRenderer_, 0);
-    SDL_RenderFlush(scratchRenderer_);
-  } else {
-    picture_.assign(static_cast<size_t>(w) * h, 0);
-    for (size_t i = 0; i < mesh.pieces(); ++i) {
-      SDL_Rect r = mesh.SubmitPiece(scratchRenderer_, i);
-      SDL_RenderFlush(scratchRenderer_);
-      if (!SDL_IntersectRect(&r, &area, &r)) continue;
-      for (int y = r.y; y < r.y + r.h; ++y) {
-        Uint32* layer = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratch_->pixels) + y * scratch_->pitch);
-        Uint32* out = &picture_[static_cast<size_t>(y) * w];
-        for (int x = r.x; x < r.x + r.w; ++x) {
-          out[x] = Over(out[x], layer[x]);
-          layer[x] = 0;
-        }
+  for (size_t i = 0; i < mesh.pieces(); ++i) {
+    if (i == 0) {  // onto nothing: its pixels as they are
+      mesh.RasterisePiece(i, picture_.data(), w, h);
+      continue;
+    }
+    SDL_Rect r = mesh.RasterisePiece(i, layer_.data(), w, h);
+    if (!SDL_IntersectRect(&r, &area, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      Uint32* layer = &layer_[static_cast<size_t>(y) * w];
+      Uint32* out = &picture_[static_cast<size_t>(y) * w];
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        out[x] = Over(out[x], layer[x]);
+        layer[x] = 0;
       }
     }
-    pixels = picture_.data();
-    pitch = w * 4;
   }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return;
-  SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+  SDL_UpdateTexture(texture, nullptr, picture_.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   entry.texture = texture;
   entry.width = w;

@@ -1,17 +1,17 @@
 // Shapes are rasterised once and blitted after: the first time a shape is asked for with a look
 // (kind, size, radius, outline, colours, figure, rotation) at a quarter-pixel offset, the
-// ShapePainter's mesh is drawn offscreen with SDL's software renderer into a texture of its own, and
-// from then on it costs one textured quad. Each piece of the mesh (a fill, an outline band) is
-// drawn alone onto transparent pixels, unblended, so they hold its colour and coverage as SDL
-// computes them, and the pieces are laid over one another as SDL would blend them: the texture
-// blitted onto a background gives the pixels drawing straight onto it would, soft edges and
-// overlapping pieces included. Every shape lands on the quarter pixel, so the picture
+// ShapePainter's mesh is rasterised in memory into a texture of its own, and from then on it costs
+// one textured quad. Each piece of the mesh (a fill, an outline band) is rasterised alone onto
+// transparent pixels, unblended and by the rules of SDL's software renderer, so they hold its
+// colour and coverage as SDL computes them, and the pieces are laid over one another as SDL would
+// blend them: the texture blitted onto a background gives the pixels drawing straight onto it
+// would, soft edges and overlapping pieces included. Every shape lands on the quarter pixel, so the picture
 // does not depend on what the cache holds; a shape is drawn straight only when no texture can be
 // made.
 //
 // Owned by one SdlPainter; the textures belong to the cache and live until EndFrame evicts those
 // unused for a while (soon for a shape used in a single frame, such as a size in the middle of a
-// tween), and the offscreen surface and its renderer too. The SDL_Renderer must outlive it. Main
+// tween), and its pixel buffers too. The SDL_Renderer must outlive it. Main
 // thread only.
 #pragma once
 #include <SDL.h>
@@ -66,13 +66,11 @@ class ShapeCache {
     long frames = 0;  // how many frames used it
   };
   void Rasterise(Entry& entry, const engine::DrawItem& item, const Box& box, float scale, float fx, float fy);
-  bool Scratch(int width, int height);
 
   SDL_Renderer* renderer_;
   ShapePainter painter_;
-  SDL_Surface* scratch_ = nullptr;  // transparent, where one piece of a shape is drawn at a time
-  SDL_Renderer* scratchRenderer_ = nullptr;
-  std::vector<Uint32> picture_;     // the pieces laid over one another
+  std::vector<Uint32> layer_;    // transparent, where one piece of a shape is rasterised at a time
+  std::vector<Uint32> picture_;  // the pieces laid over one another
   std::unordered_map<Key, Entry, KeyHash> entries_;
   long frame_ = 0, renders_ = 0, copies_ = 0, vertices_ = 0;
 };
