@@ -21,7 +21,7 @@ MONKEY_SEEDS=${MONKEY_SEEDS:-"1 2 3 4 5 6 7 8 9 10 11 12"}
 FUZZ_RUNS=${FUZZ_RUNS:-10000000}
 # Shares of FUZZ_RUNS in per mille: the targets that play scenes for every input run slower, and
 # get fewer executions, than the pure readers.
-FUZZ_SHARES=${FUZZ_SHARES:-"save_file:3 preferences:3 level_pack:150 tutorial_puzzle:200 dictionary:120 pack_csv:398 word_list:120 keyboard_layouts:3 driver_script:3"}
+FUZZ_SHARES=${FUZZ_SHARES:-"save_file:3 preferences:3 level_pack:150 tutorial_puzzle:200 dictionary:120 pack_csv:395 word_list:120 keyboard_layouts:3 driver_script:3 statistics:3"}
 KILLS=${KILLS:-1000}
 mkdir -p "$OUT"
 export TMPDIR="$OUT"  # scratch data folders on the same (memory) file system
