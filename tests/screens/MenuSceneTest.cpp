@@ -111,7 +111,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   Rect view = Get<RectTransform>("SagaScroll").worldRect();
   Rect play = Get<RectTransform>("Node.4/Play").worldRect();
   EXPECT_TRUE(view.Contains({play.x, play.y}) && view.Contains({play.x + play.width, play.y + play.height}));
-  // It grows and breathes, then rests large (an idle menu lets the machine sleep); the nodes
+  // It grows and breathes, then rests large between breaths (an idle menu lets the machine sleep); the nodes
   // around it keep their size.
   float low = 10, high = 0;
   for (int k = 0; k < 20; ++k) {
@@ -125,7 +125,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   EXPECT_GT(high - low, 0.05f);
   RunUntil(started + 4);
   EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
-  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 1e6);  // nothing left to wake for
+  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 0.5);  // resting: nothing to wake for until the next breath
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);
