@@ -205,6 +205,24 @@ TEST_F(MenuSceneTest, ButtonsShowHowFarTheirPuzzleIsSolved) {
   }
 }
 
+// The line under a button's name says what its rows hold now, though the bar lags a row behind.
+TEST_F(MenuSceneTest, ButtonsSayHowManyRowsAreWhole) {
+  Pack(4);
+  auto rows = [](const std::string& name, std::vector<WordData> words) {
+    LevelProggress p;
+    p.level = name;
+    p.wordData = std::move(words);
+    return p;
+  };
+  Save({rows("1,cat", {{"cow", {0, 1, 2}, 0}, {"ant", {1}, 0}, {"tea", {0}, 0}}),
+        rows("2,ab", {{"ape", {2}, 0}, {"bee", {}, 0}}), rows("3,ab", {{"ape", {}, 0}}), LevelProggress{}});
+  Open();
+  Settle();
+  Tap("Tab.Level");
+  const char* expected[] = {"1 of 3 rows solved", "Started", "Not started", "Not started", "Not started"};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(Text(Button(n) + "/State"), expected[n - 1]) << n;
+}
+
 TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   SaveSolved(15);
   Open();
