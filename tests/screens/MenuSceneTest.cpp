@@ -100,6 +100,20 @@ TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
   }
 }
 
+// A returning player who goes for a tab at once keeps it: the level page does not take over.
+TEST_F(MenuSceneTest, ATabPressedInTheFirstHalfSecondStays) {
+  for (const char* tab : {"Tab.Settings", "Tab.Map"}) {
+    Open();
+    RunUntil(started + 0.2);
+    Tap(tab);
+    RunUntil(started + 1);
+    EXPECT_EQ(Get<Image>(tab).sprite, &looks::kTabSelected) << tab;
+    EXPECT_FALSE(Shown("Page.Level")) << tab;
+  }
+  Tap("Tab.Level");
+  ExpectPage("Level 1", 1, false);
+}
+
 TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   SaveSolved(15);
   StoredPreferences::SetInt(pref::PuzzleIndex, 17);
