@@ -8,6 +8,7 @@
 #include "content/LevelBuilder.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/Renderers.h"
@@ -194,8 +195,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.border = tuning::kCameraBorder;
     c._camera = &camera;
     // The board shows between the power-up buttons and the puzzle strip.
-    c.viewBottom = layout::kPowerUpTop / engine::CanvasHeight();
-    c.viewTop = (engine::CanvasHeight() - layout::kStripBottomDepth) / engine::CanvasHeight();
+    c.viewBottom = layout::kPowerUpTop;
+    c.viewTopDepth = layout::kStripBottomDepth;
     c.rowMargin = tuning::kRowMargin;
     c.smallestSize = tuning::kSmallestView;
     c.largestSize = tuning::kLargestView;
@@ -261,5 +262,6 @@ void BuildGameScene(Scene& scene, const LevelData& pack) {
     b._spaceing = tuning::kColumnSpacing;
     b._spaceingY = tuning::kRowSpacing;
   });
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
   BuildBoard(scene, true, pack.levelContainers.size());
 }

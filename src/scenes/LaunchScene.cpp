@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PowerUps.h"
 #include "core/SceneLoader.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "input/CameraController.h"
 #include "input/KeyScript.h"
@@ -75,6 +76,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
     scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
     return;
   }
+  // Practice: nothing of it is counted.
+  scene.CreateObject("Statistics").AddComponent<Statistics>([](Statistics& s) { s.counting = false; });
   BoardParts parts = BuildBoard(scene, /*saveData=*/false, puzzleCount);
   scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
 
@@ -88,9 +91,7 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
   // The first steps' panels hang over the top of the board's view: the board stays below them.
-  const float canvasHeight = engine::CanvasHeight();
-  parts.cameraController->viewTop =
-      (canvasHeight - (engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2)) / canvasHeight;
+  parts.cameraController->viewTopDepth = engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2;
   for (size_t i = 0; i < kSteps.size(); ++i)
     tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
 
