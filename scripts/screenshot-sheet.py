@@ -195,6 +195,10 @@ def shots(binary, size, sized, out):
     g.send("tap-button Tab.Level")
     g.send("wait 0.5")
     take(g, "menu-level")
+    if any(u["name"].endswith("Tab.Stats") for u in g.dump()["ui"]):  # a later tab
+        g.send("tap-button Tab.Stats")
+        g.send("wait 0.5")
+        take(g, "menu-stats")
     g.send("tap-button Tab.Settings")
     g.send("wait 0.5")
     take(g, "menu-settings")
@@ -248,6 +252,7 @@ CAPTIONS = {
     "cleared-gift": "Cleared, with the gift",
     "menu-map": "Menu: map tab",
     "menu-level": "Menu: level tab",
+    "menu-stats": "Menu: stats tab",
     "menu-settings": "Menu: settings tab",
     "map-level-1": "Map at level 1",
     "map-level-4": "Map at level 4",
@@ -276,7 +281,13 @@ def sheet(size, taken, out, work, title):
     width = int(size.split("x")[0])
     small, big = max(16, width // 22), max(22, width // 16)
     tiles = []
-    for (name, before), (_, after) in zip(taken["before"], taken["after"]):
+    befores = dict(taken["before"])
+    for name, after in taken["after"]:
+        before = befores.get(name)
+        if not before:  # a screen the old build did not have
+            before = os.path.join(work, size, "none-" + name + ".png")
+            subprocess.run(["convert", "-size", size, "xc:#e8e8e8", "-gravity", "center", "-pointsize", str(big),
+                            "-annotate", "0", "not in\nthis build", before], check=True)
         pair = os.path.join(work, size, "pair-" + name + ".png")
         subprocess.run(["montage", "-label", "before", before, "-label", "after", after, "-tile", "2x1",
                         "-geometry", "+6+4", "-pointsize", str(small), "-background", "#e8e8e8", pair], check=True)
