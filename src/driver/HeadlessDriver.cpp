@@ -334,6 +334,7 @@ int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker&
     std::string dataDir = options.dataDir;
     if (monkeying && dataDir.empty()) dataDir = scratch.emplace().path().string();
     std::unique_ptr<engine::Platform> platform = make(dataDir);
+    if (options.date) platform->PinWallClock(options.PinnedClock(platform->WallTime().utcOffsetMinutes));
     engine::Engine engine(engine::EngineConfig{*platform, WORDSPINE_ASSETS_DIR, seed});
     // The monkey's report is its output: a million events of developer lines would bury it.
     if (monkeying) engine.logger().SetSink([](const std::string&) {});

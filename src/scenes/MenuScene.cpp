@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "feedback/AuidoManager.h"
 #include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
+#include "scenes/DailyPage.h"
 #include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
@@ -283,6 +285,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   Picture(ui::Fill(canvas, "Background"), looks::kMenuBackground);
   GameObject& mapPage = Page(canvas, "Page.Map");
   GameObject& levelPage = Page(canvas, "Page.Level");
+  GameObject& dailyPage = Page(canvas, "Page.Daily");
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
   // The tab bar; a tab's place among its siblings is the index of its page.
@@ -290,19 +293,21 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
                          {engine::kCanvasWidth, menu::kTabBarHeight});
   ui::AddImage(barRt, &looks::kTabBar);
   std::vector<TabButton*> tabButtons;
-  float tabWidth = engine::kCanvasWidth / 3;
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
   struct TabSpec { const char* name; const char* label; const engine::Sprite* icon; };
   const TabSpec kTabs[] = {{"Tab.Map", "MAP", &looks::kTabMapIcon},
                            {"Tab.Level", "LEVEL", &looks::kTabLevelIcon},
+                           {"Tab.Daily", "DAILY", &looks::kTabDailyIcon},
                            {"Tab.Settings", "SETTINGS", &looks::kTabSettingsIcon}};
-  for (int k = 0; k < 3; ++k) {
+  constexpr int kTabCount = static_cast<int>(std::size(kTabs));
+  const float tabWidth = engine::kCanvasWidth / kTabCount;
+  for (int k = 0; k < kTabCount; ++k) {
     auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
                         {tabWidth, menu::kTabBarHeight});
     auto& background = ui::AddImage(rt, &looks::kTab);
     Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 32}, {kTabIconSize, kTabIconSize}), *kTabs[k].icon);
-    ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth - 40, 60}), kTabs[k].label,
-                looks::kSmallFont, looks::kPaper)
+    ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth, 60}), kTabs[k].label,
+                looks::kTabFont, looks::kPaper)
         .bold = true;
     auto& tab = rt.gameObject().AddComponent<TabButton>([&](TabButton& t) {
       t.group = tabs;
@@ -314,16 +319,18 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     tabButtons.push_back(&tab);
   }
   tabs->tabButtons = tabButtons;
-  tabs->tabs = {&mapPage, &levelPage, &settingsPage};
+  tabs->tabs = {&mapPage, &levelPage, &dailyPage, &settingsPage};
 
   BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
+  BuildDailyPage(dailyPage, tabButtons[2]->gameObject());
 
   Heading(settingsPage, "SettingsHeading", "SETTINGS");
   engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
   engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
 
   levelPage.SetActive(false);
+  dailyPage.SetActive(false);
   settingsPage.SetActive(false);
   BuildQuitPanel(scene);
 
