@@ -7,10 +7,12 @@
 
 #include "CommandLine.h"
 #include "content/AllowList.h"
+#include "content/DailyPuzzle.h"
 #include "content/LevelPack.h"
 #include "content/PackAssembler.h"
 #include "content/PackBuilder.h"
 #include "content/PackChecker.h"
+#include "engine/Calendar.h"
 #include "engine/Storage.h"
 
 namespace {
@@ -20,6 +22,7 @@ const char* kHelp =
     "       packtool --check [--sources DIR] [--allow FILE]\n"
     "       packtool --check-pack PACK\n"
     "       packtool --csv CSV [--clues FILE] [--out PACK]\n"
+    "       packtool --daily YYYY-MM-DD [--days N] [--sources DIR]\n"
     "\n"
     "(default)      builds OUT/levels.json and OUT/tutorial.json (OUT defaults to assets) from\n"
     "               DIR/clues.tsv and DIR/puzzles.tsv (DIR defaults to assets/content). Puzzle 0 is\n"
@@ -43,7 +46,12 @@ const char* kHelp =
     "               and the authoring rules. Exit 1 on any.\n"
     "--csv CSV      assembles a pack from puzzlegen's output and a clue file of \"answer = clue\"\n"
     "               lines (the generator's route, for trying generated puzzles).\n"
+    "--daily DATE   prints the daily puzzle of DATE and of the N-1 days after it (--days, default\n"
+    "               1): hidden word, theme, weekday, difficulty and rows with their clues, built\n"
+    "               from DIR/clues.tsv as the game builds them.\n"
     "--help         show this text\n";
+
+const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 int Report(const std::vector<PackProblem>& problems) {
   for (auto& p : problems) std::printf("%s\n", p.ToString().c_str());
@@ -123,6 +131,33 @@ int Check(const engine::Storage& storage, const std::string& dir, const std::str
   return open ? 1 : 0;
 }
 
+std::optional<std::map<std::string, BankEntry>> ReadBank(const engine::Storage& storage, const std::string& dir) {
+  auto clues = storage.ReadAll(dir + "/clues.tsv");
+  if (!clues) return std::fprintf(stderr, "packtool: cannot read %s/clues.tsv\n", dir.c_str()), std::nullopt;
+  std::vector<PackProblem> problems;
+  auto bank = ContentSources::ParseBank(*clues, problems);
+  if (!problems.empty()) return Report(problems), std::nullopt;
+  return bank;
+}
+
+int Daily(const engine::Storage& storage, const std::string& dir, const engine::CivilDate& first, int days) {
+  auto bank = ReadBank(storage, dir);
+  if (!bank) return 1;
+  for (int64_t day = engine::DayNumber(first); day < engine::DayNumber(first) + days; ++day) {
+    PuzzleSource p = DailyPuzzle::Source(*bank, day);
+    LevelConteiner level = DailyPuzzle::For(*bank, day);
+    std::printf("%s %s: %s, theme %s, difficulty %.2f\n", engine::IsoDate(engine::DateOfDay(day)).c_str(),
+                kWeekdays[engine::Weekday(day)], level.verticalWord.c_str(), p.theme.c_str(),
+                PackChecker::Difficulty(p, *bank));
+    for (auto& row : *level.crossWords) {
+      const BankEntry& e = bank->at(row.word);
+      std::printf("  %-8s %c  size %-2d %-9s %s\n", row.word.c_str(), row.word[row.index], e.size, e.style.c_str(),
+                  row.clue.c_str());
+    }
+  }
+  return 0;
+}
+
 int Csv(const engine::Storage& storage, const std::string& csv, const std::string& clues, const std::string& out) {
   auto csvText = storage.ReadAll(csv);
   if (!csvText) return UsageFailure("packtool", "cannot read " + csv);
@@ -147,6 +182,8 @@ int Csv(const engine::Storage& storage, const std::string& csv, const std::strin
 int main(int argc, char** argv) {
   std::string checkPack, clues, out, csv, sources = "assets/content", allow = "assets/content/allow.txt";
   bool check = false;
+  std::optional<engine::CivilDate> daily;
+  int days = 1;
   try {
     CommandLine args(argc, argv);
     while (!args.Done()) {
@@ -159,9 +196,15 @@ int main(int argc, char** argv) {
       else if (a == "--out") out = args.Value(a);
       else if (a == "--sources") sources = args.Value(a);
       else if (a == "--allow") allow = args.Value(a);
+      else if (a == "--daily") {
+        daily = engine::ParseIsoDate(args.Value(a));
+        if (!daily) throw UsageError("--daily needs a date YYYY-MM-DD");
+      } else if (a == "--days") days = static_cast<int>(args.Integer(a, 1, 100000));
       else throw UsageError("unknown argument " + a);
     }
-    if (check + !checkPack.empty() + !csv.empty() > 1) throw UsageError("give one of --check, --check-pack and --csv");
+    if (check + !checkPack.empty() + !csv.empty() + daily.has_value() > 1)
+      throw UsageError("give one of --check, --check-pack, --csv and --daily");
+    if (days != 1 && !daily) throw UsageError("--days goes with --daily");
     if (!clues.empty() && csv.empty()) throw UsageError("--clues goes with --csv");
   } catch (const UsageError& e) {
     return UsageFailure("packtool", e.what());
@@ -171,5 +214,6 @@ int main(int argc, char** argv) {
   if (!checkPack.empty()) return CheckPack(storage, checkPack);
   if (!csv.empty()) return Csv(storage, csv, clues, out);
   if (check) return Check(storage, sources, allow);
+  if (daily) return Daily(storage, sources, *daily, days);
   return Build(storage, sources, out.empty() ? "assets" : out);
 }

@@ -40,9 +40,24 @@ class PackChecker {
   };
 
   static std::vector<PackFinding> Check(const ContentSources& sources, const Inputs& inputs);
+  // One puzzle on its own, numbered 1: the structure and the rules within a puzzle (nothing about
+  // other puzzles, the difficulty curve or the boss).
+  static std::vector<PackFinding> CheckPuzzle(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank,
+                                              const Inputs& inputs);
   static double Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank);
   static PackFigures Figures(const ContentSources& sources);
   // The first two words of a clue, lower-cased: "Color of a fire truck" -> "color of". Clues that
   // open alike read alike, so no opening may carry more than three clues.
   static std::string Template(const std::string& clue);
+  // The clue word that shares a root with the answer (the stem rule), or "".
+  static std::string SharedStem(const std::string& answer, const std::string& clue);
+  // The lower-case a-z words of a clue, as the rules read it.
+  static std::vector<std::string> ClueWords(const std::string& clue);
+  // The clue names `answer`: the word, its plural, or a longer word built on it (the sibling rule).
+  static bool Names(const std::vector<std::string>& clueWords, const std::string& answer);
+
+ private:
+  struct Seen;
+  static void CheckRows(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank, const Inputs& in,
+                        Seen& seen, std::vector<PackFinding>& out);
 };
