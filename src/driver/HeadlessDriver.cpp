@@ -164,6 +164,11 @@ Json HeadlessDriver::Dump() const {
   d["levelIndex"] = StoredPreferences::GetInt(pref::LevelIndex);
   auto* game = Find<GameManager>(engine_);
   d["gameOver"] = game && game->gameOver;
+  // The puzzle on the board: its name ("daily,2027-01-04" for a daily) and hidden word.
+  if (game && !game->currentLevel().name.empty()) {
+    d["puzzle"] = game->currentLevel().name;
+    d["hiddenWord"] = game->currentLevel().verticalWord;
+  }
   auto* words = Find<WordManager>(engine_);
   auto* input = Find<InputManager>(engine_);
   d["wordsLeft"] = words ? words->WordsLeft() : 0;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/ContentSources.h"
+#include "content/DailyPuzzle.h"
 #include "content/LevelPack.h"
 #include "scenes/GameScene.h"
 #include "scenes/KitScene.h"
@@ -48,4 +50,17 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   engine.RegisterScene(SceneIndex(SceneId::Menu), [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Game), [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
+  // The clue bank is read when the first daily is played, not at every start.
+  auto bank = std::make_shared<std::map<std::string, BankEntry>>();
+  DailySource daily = [bank](int64_t day) {
+    if (bank->empty()) {
+      auto text = engine::Engine::Get().resources().LoadText("clues.tsv");
+      if (!text) throw std::runtime_error("the daily puzzles' clue bank (assets/content/clues.tsv) is missing");
+      std::vector<PackProblem> problems;
+      *bank = ContentSources::ParseBank(*text, problems);
+    }
+    return DailyPuzzle::For(*bank, day);
+  };
+  engine.RegisterScene(SceneIndex(SceneId::Daily),
+                       [shared, daily](engine::Scene& scene) { BuildDailyScene(scene, *shared, daily); });
 }
