@@ -5,6 +5,7 @@
 #include "core/DailyStore.h"
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "input/CameraController.h"
@@ -64,6 +65,7 @@ void GameManager::StartGame() {
 
 void GameManager::OnWordCorrect() {
   SetCoin(Coin() + OnWordSubbmitCoin);
+  Statistics::Instance()->RowSolved();
   OnWordCorrectDone.Invoke();
 }
 
@@ -88,10 +90,14 @@ void GameManager::ResetPowerUps() {
 void GameManager::OnLevelCleared() {
   SetLevelIndex(CalculateLevel() / 5);
   win = 1;
-  // Saved at once: a solved daily is what the streak and the archive show.
-  if (DailyRecord* daily = CurrentDaily(); daily && !daily->solved) {
+  if (!dailyDay) {
+    Statistics::Instance()->PuzzleSolved(false);
+  } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
+    // Counted once, and saved at once: a solved daily is what the streak and the archive show.
     daily->solved = true;
     DailyStore::Instance()->Save();
+    Statistics::Instance()->PuzzleSolved(true);
+    Statistics::Instance()->DailySolved(*dailyDay, engine::Engine::Get().platform().WallTime());
   }
   StartCoroutine(EndingSequence());
 }

@@ -9,6 +9,7 @@
 #include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -263,6 +264,7 @@ void BuildGameScene(Scene& scene, const LevelData& pack) {
     b._spaceing = tuning::kColumnSpacing;
     b._spaceingY = tuning::kRowSpacing;
   });
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
   BuildBoard(scene, true, pack.levelContainers.size());
 }
 
@@ -276,6 +278,7 @@ void BuildDailyScene(Scene& scene, const LevelData& pack, const DailySource& puz
     b._spaceing = tuning::kColumnSpacing;
     b._spaceingY = tuning::kRowSpacing;
   });
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
   // The saga's store is here for what reads it (the power-ups' unlocks); nothing of a daily is in it.
   BuildBoard(scene, true, pack.levelContainers.size()).game->dailyDay = day;
 }

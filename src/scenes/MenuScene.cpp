@@ -7,6 +7,7 @@
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "core/SceneId.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
@@ -280,6 +281,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._default.levelProggress.assign(pack.levelContainers.size(), LevelProggress{});
   });
   scene.CreateObject("GameManager").AddComponent<GameManager>();
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
 
   GameObject& canvas = ui::MakeCanvas(scene, "MenuCanvas");
   Picture(ui::Fill(canvas, "Background"), looks::kMenuBackground);

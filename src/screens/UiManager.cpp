@@ -7,6 +7,8 @@
 #include "core/DailyText.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
+#include "core/Streak.h"
 #include "core/StoredPreferences.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -233,7 +235,9 @@ void UiManager::Continue() {
   gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
 }
 
-int UiManager::CurrentStreak() { return 0; }  // STREAK-PENDING
+int UiManager::CurrentStreak() {
+  return Streak::Current(Statistics::Instance()->streak(), engine::Engine::Get().platform().WallTime());
+}
 
 void UiManager::Share() {
   GameManager* gm = GameManager::Instance();
