@@ -96,7 +96,8 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   todo.SetActive(false);
   done.SetActive(false);
 
-  return page.AddComponent<DailyDisplay>([&](DailyDisplay& d) {
+  // Beside the page rather than on it: the tab's mark is shown before the page ever is.
+  return page.scene().CreateObject("DailyDisplay").AddComponent<DailyDisplay>([&](DailyDisplay& d) {
     d.date = &date;
     d.status = &status;
     d.playLabel = &playLabel;
