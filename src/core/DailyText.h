@@ -13,12 +13,10 @@ struct DailyText {
   static constexpr const char* kRetriedSymbol = "\U0001F7E8"; // yellow square
   static constexpr const char* kHelpedSymbol = "\U0001F7E6";  // blue square
 
-  // "JAN 4".
-  static std::string ShortDate(int64_t day);
-  // "MONDAY 4 JANUARY 2027".
+  // "JAN".
+  static std::string ShortMonth(int64_t day);
+  // "Monday 4 January 2027".
   static std::string LongDate(int64_t day);
-  // The top bar's title: "DAILY JAN 4".
-  static std::string Title(int64_t day);
   // "Wordspine daily 2027-01-04", a line of `rowCount` symbols, and the streak: nothing of the
   // words or the clues.
   static std::string Share(const DailyRecord& record, int rowCount, int streak);

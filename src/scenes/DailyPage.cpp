@@ -55,6 +55,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   header.bar->gameObject().name = "DailyHeading";
 
   engine::Text& date = Line(page, "DailyDate", kDateDepth, looks::kBodyFont, looks::kPaper);
+  date.bold = false;
   engine::Text& status = Line(page, "DailyStatus", kStatusDepth, looks::kBodyFont, looks::kMuted);
   status.bold = false;
 

@@ -169,6 +169,12 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   screen.inGamePanel = &inGame;
   TopBar top = BuildTopBar(canvas);
   screen.strip = &BuildStrip(inGame);
+  // A daily has no strip: its date stands there instead.
+  const float stripHeight = layout::kStripBottomDepth - layout::kStripTopDepth;
+  auto& dailyDate = ui::AddText(ui::Node(inGame, "PuzzleDate", {0.5f, 1},
+                                         {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
+                                "", looks::kBodyFont, looks::kPaper);
+  dailyDate.gameObject().SetActive(false);
 
   // One button per power-up, centred in a row; more of them share the width.
   const auto& kinds = PowerUps();
@@ -296,7 +302,8 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;
     u.sagaOnly = {&screen.strip->gameObject(), &next.gameObject(), &restart.gameObject(), &cont.gameObject()};
-    u.dailyOnly = {&share.gameObject()};
+    u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject()};
+    u._dailyDate = &dailyDate;
     u._sharedNotice = &shared.gameObject();
   });
   UiManager* u = &ui;

@@ -29,7 +29,7 @@ void DailyDisplay::Refresh() {
     const int64_t day = today - 1 - static_cast<int64_t>(k);
     engine::CivilDate civil = engine::DateOfDay(day);
     days[k].number->text = std::to_string(civil.day);
-    days[k].month->text = DailyText::ShortDate(day).substr(0, 3);
+    days[k].month->text = DailyText::ShortMonth(day);
     const bool done = store->Solved(day);
     days[k].card->sprite = done ? solvedCard : card;
     days[k].solvedMark->SetActive(done);

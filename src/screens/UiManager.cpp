@@ -41,7 +41,8 @@ void UiManager::OnGameStart() {
   for (engine::GameObject* shown : dailyOnly) shown->SetActive(daily);
   // Widened: a damaged stored index may be the largest int.
   long long number = static_cast<long long>(gm->PuzzleIndex()) + 1;
-  _levelText->text = daily ? DailyText::Title(*gm->dailyDay) : "PUZZLE " + std::to_string(number);
+  _levelText->text = daily ? "DAILY" : "PUZZLE " + std::to_string(number);
+  if (daily && _dailyDate) _dailyDate->text = DailyText::LongDate(*gm->dailyDay);
   if (_levelDisplay && !daily) {
     _levelDisplay->solved = [](long long n) {
       LevelProggress* record = n >= 1 && n <= INT_MAX ? SavingManager::Instance()->ProgressAt(static_cast<int>(n - 1)) : nullptr;

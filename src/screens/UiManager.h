@@ -1,7 +1,8 @@
 // The in-game screen of the game scene: the in-game and game-over panels, the title, the coin
 // count, the four power-up buttons with their hint panel, the short-lived locked message, and the
 // cleared screen (gift progress, gift, coins of the puzzle, the vertical word spelled in tiles).
-// A daily puzzle is titled with its date, shows no puzzle strip, and clears to SHARE and HOME.
+// A daily puzzle is titled DAILY with its date below in the strip's place, and clears to SHARE
+// and HOME.
 // One is placed per game scene (and in the tutorial's launch scene); the scene configures every
 // reference below except `_levelDisplay`, which may be absent. GameManager holds it as `ui` and
 // calls UpdatePowerUps, OnPowerUpUsed and OnGameOver; the screen's controls call the handlers.
@@ -67,6 +68,8 @@ class UiManager : public engine::Component {
   LevelDisplay* _levelDisplay = nullptr;
   // Shown only while a saga puzzle is played (the strip, its ways on), and only for a daily (share).
   std::vector<engine::GameObject*> sagaOnly, dailyOnly;
+  // A daily's date, in the strip's place; optional.
+  engine::Text* _dailyDate = nullptr;
   // The short confirmation that SHARE copied the summary; optional.
   engine::GameObject* _sharedNotice = nullptr;
   // The panel last shown by ChangePanel; none before the start.

@@ -71,9 +71,9 @@ TEST(DailyTextTest, TheShareOfARealDailyGivesNothingOfItsWordsAway) {
 }
 
 TEST(DailyTextTest, DatesReadInFull) {
-  EXPECT_EQ(DailyText::LongDate(kMonday), "MONDAY 4 JANUARY 2027");
-  EXPECT_EQ(DailyText::LongDate(engine::DayNumber({2027, 9, 22})), "WEDNESDAY 22 SEPTEMBER 2027");
-  EXPECT_EQ(DailyText::Title(engine::DayNumber({2026, 12, 31})), "DAILY DEC 31");
+  EXPECT_EQ(DailyText::LongDate(kMonday), "Monday 4 January 2027");
+  EXPECT_EQ(DailyText::LongDate(engine::DayNumber({2027, 9, 22})), "Wednesday 22 September 2027");
+  EXPECT_EQ(DailyText::ShortMonth(engine::DayNumber({2026, 12, 31})), "DEC");
 }
 
 }  // namespace

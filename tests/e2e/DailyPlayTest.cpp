@@ -60,7 +60,7 @@ class DailyPlayTest : public ScreenTest {
 
 TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApartFromTheSaga) {
   Launch();
-  EXPECT_EQ(Text("DailyDate"), "MONDAY 4 JANUARY 2027");
+  EXPECT_EQ(Text("DailyDate"), "Monday 4 January 2027");
   EXPECT_EQ(Text("DailyStatus"), "Not solved yet");
   EXPECT_TRUE(ShownNow("Tab.Daily/Todo"));
   EXPECT_FALSE(ShownNow("Tab.Daily/Solved"));
@@ -75,7 +75,8 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   engine::Json start = driver->Dump();
   ASSERT_EQ(start["scene"], SceneIndex(SceneId::Daily));
   EXPECT_EQ(start["puzzle"], "daily,2027-01-04");
-  EXPECT_EQ(Text("TopBar/Title"), "DAILY JAN 4");
+  EXPECT_EQ(Text("TopBar/Title"), "DAILY");
+  EXPECT_EQ(Text("PuzzleDate"), "Monday 4 January 2027");
   EXPECT_FALSE(ShownNow("PuzzleStrip"));
   const int rows = static_cast<int>(start["rows"].size());
   ASSERT_GE(rows, 4);
@@ -145,7 +146,7 @@ TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {
   driver->Wait(1.5);
   engine::Json start = driver->Dump();
   EXPECT_EQ(start["puzzle"], "daily,2026-12-31");
-  EXPECT_EQ(Text("TopBar/Title"), "DAILY DEC 31");
+  EXPECT_EQ(Text("PuzzleDate"), "Thursday 31 December 2026");
   driver->SolvePuzzle();
   driver->Wait(2);
   EXPECT_TRUE(driver->Dump()["gameOver"]);
