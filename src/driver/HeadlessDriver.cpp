@@ -164,10 +164,12 @@ Json HeadlessDriver::Dump() const {
   d["levelIndex"] = StoredPreferences::GetInt(pref::LevelIndex);
   auto* game = Find<GameManager>(engine_);
   d["gameOver"] = game && game->gameOver;
-  // The puzzle on the board: its name ("daily,2027-01-04" for a daily) and hidden word.
+  // The puzzle on the board: its name ("daily,2027-01-04" for a daily), hidden word and clues.
   if (game && !game->currentLevel().name.empty()) {
-    d["puzzle"] = game->currentLevel().name;
-    d["hiddenWord"] = game->currentLevel().verticalWord;
+    const LevelConteiner& level = game->currentLevel();
+    Json clues = Json::array();
+    for (const CrossWord& row : *level.crossWords) clues.push_back(row.clue);
+    d["puzzle"] = Json{{"name", level.name}, {"hiddenWord", level.verticalWord}, {"clues", clues}};
   }
   auto* words = Find<WordManager>(engine_);
   auto* input = Find<InputManager>(engine_);

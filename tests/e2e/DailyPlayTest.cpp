@@ -74,7 +74,7 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   driver->Wait(1.5);
   engine::Json start = driver->Dump();
   ASSERT_EQ(start["scene"], SceneIndex(SceneId::Daily));
-  EXPECT_EQ(start["puzzle"], "daily,2027-01-04");
+  EXPECT_EQ(start["puzzle"]["name"], "daily,2027-01-04");
   EXPECT_EQ(Text("TopBar/Title"), "DAILY");
   EXPECT_EQ(Text("PuzzleDate"), "Monday 4 January 2027");
   EXPECT_FALSE(ShownNow("PuzzleStrip"));
@@ -145,7 +145,7 @@ TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {
   driver->TapButton("Archive.4");
   driver->Wait(1.5);
   engine::Json start = driver->Dump();
-  EXPECT_EQ(start["puzzle"], "daily,2026-12-31");
+  EXPECT_EQ(start["puzzle"]["name"], "daily,2026-12-31");
   EXPECT_EQ(Text("PuzzleDate"), "Thursday 31 December 2026");
   driver->SolvePuzzle();
   driver->Wait(2);
@@ -165,7 +165,7 @@ TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {
   driver->TapButton("Archive.4");
   driver->Wait(2);
   engine::Json again = driver->Dump();
-  EXPECT_EQ(again["puzzle"], "daily,2026-12-31");
+  EXPECT_EQ(again["puzzle"]["name"], "daily,2026-12-31");
   EXPECT_EQ(again["wordsLeft"], 0);
   for (auto& row : again["rows"]) EXPECT_TRUE(row["solved"]);
   EXPECT_EQ(Statistics::Instance()->record().dailySolved, 1);
