@@ -89,6 +89,33 @@ bool PackChecker::Names(const std::vector<std::string>& clueWords, const std::st
   return NamesIn(clueWords, answer);
 }
 
+std::vector<std::string> PackChecker::Lookalikes(const BankEntry& e, const WordNet& wordnet,
+                                                 const std::set<std::string>& allow) {
+  char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
+  std::vector<std::string> out;
+  for (auto& s : wordnet.Synonyms(e.answer, pos, kSynonymSenses))
+    if (s.size() == e.answer.size() && allow.count(s)) out.push_back(s);
+  return out;
+}
+
+bool PackChecker::Fits(const std::string& lookalike, const std::string& answer, char letter) {
+  size_t at = answer.find(letter);
+  return at != std::string::npos && at < lookalike.size() && lookalike[at] == letter;
+}
+
+std::string PackChecker::LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
+                                       const std::set<std::string>& allow) {
+  std::string out = std::string(ContentSources::kLookalikeHeader) + "\n";
+  for (auto& [answer, e] : bank) {
+    auto words = Lookalikes(e, wordnet, allow);
+    if (words.empty()) continue;
+    out += answer + "\t";
+    for (size_t i = 0; i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    out += "\n";
+  }
+  return out;
+}
+
 double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank) {
   if (puzzle.rows.empty()) return 0;
   double length = 0, size = 0, style = 0;
@@ -183,14 +210,11 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
                                 " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) +
                                 "\" (puzzles " + Join(opening) + ")");
 
-    if (in.wordnet && r < p.hidden.size()) {
-      char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
-      size_t at = answer.find(p.hidden[r]);
-      for (auto& s : in.wordnet->Synonyms(answer, pos, kSynonymSenses))
-        if (s.size() == answer.size() && at != std::string::npos && s[at] == answer[at] && in.allow->count(s))
+    if (in.wordnet && r < p.hidden.size())
+      for (auto& s : Lookalikes(e, *in.wordnet, *in.allow))
+        if (Fits(s, answer, p.hidden[r]))
           find(row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
                true);
-    }
   }
 }
 
