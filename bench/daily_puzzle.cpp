@@ -1,6 +1,7 @@
-// The daily puzzle from the shipped clue bank: a day in 2030 and a day in 2035 from a cold start
-// (a new chain walks every day from the first day of 2026), the day after one already built (what
-// the game pays at midnight), and reading the bank as the game does at start-up.
+// The daily puzzle from the shipped clue bank: the first day (a new chain reading the bank), a day
+// in 2030 and one in 2035 from a cold start (a new chain walks every day from the first day of
+// 2026), the day after one already built (what the game pays at midnight), and reading the bank
+// as the game does at start-up.
 #include <benchmark/benchmark.h>
 
 #include "content/DailyChain.h"
@@ -43,6 +44,14 @@ void BM_LoadBank(benchmark::State& state) {
   }
 }
 
+void BM_FirstDay(benchmark::State& state) {
+  for (auto _ : state) {
+    DailyChain chain(Bank());
+    benchmark::DoNotOptimize(chain.Source(DailyPuzzle::kFirstDay));
+  }
+}
+
+BENCHMARK(BM_FirstDay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ColdDay, 2030, 2030)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ColdDay, 2035, 2035)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextDay)->Unit(benchmark::kMicrosecond);

@@ -54,30 +54,26 @@ int StyleTwice(const std::string& s) { return s == "blank" ? 1 : s == "trivia" ?
 
 // A bank entry as the generator reads it.
 struct Entry {
-  const BankEntry* bank = nullptr;
-  uint32_t letters = 0;  // bit c - 'a' for each letter it holds
+  std::string answer;
+  uint32_t letters = 0;   // bit c - 'a' for each letter it holds
+  uint32_t initials = 0;  // likewise for the first letters of its clue's words
   int length = 0, hardness = 0;
+  uint32_t unfair = 0;        // letters at which a lookalike fits the row as well (synonym rule)
   int opening = 0, clue = 0;  // ids of the clue's template and of its words
   bool usable = false;        // keeps the rules that look at the entry alone
   std::vector<std::string> words;
 };
 
-// No lookalike of the answer fits the row at this letter, or an editor has said that the clue
-// tells them apart.
-bool Fair(const Entry& e, char letter) {
-  if (e.bank->Reviewed()) return true;
-  for (auto& w : e.bank->lookalikes)
-    if (PackChecker::Fits(w, e.bank->answer, letter)) return false;
-  return true;
-}
-
-// The row gives nothing of the hidden word away: its clue does not name it, and neither word
-// holds the other.
-bool Apart(const Entry& row, const std::string& hidden) {
-  const std::string& answer = row.bank->answer;
-  return !PackChecker::Names(row.words, hidden) && answer.find(hidden) == std::string::npos &&
-         hidden.find(answer) == std::string::npos;
-}
+// The entries of one theme tag, with what the rules between two of them say, worked out once.
+struct Theme {
+  std::string name;
+  std::vector<int> members;  // entry ids, bank order
+  // clash[i * k + j]: members i and j may not be rows of one puzzle. gives[h * k + i]: member i as
+  // a row gives member h away as the hidden word.
+  std::vector<uint8_t> clash, gives;
+  std::vector<uint32_t> fair;  // per member, letters it may stand for: held, and no lookalike fits there
+  size_t k() const { return members.size(); }
+};
 
 struct Day {
   int tag = -1, hidden = -1;
@@ -105,26 +101,22 @@ struct History {
 // puzzle. The most constrained letter is placed first; candidates come best first.
 class RowSearch {
  public:
-  RowSearch(const std::vector<Entry>& entries, const std::vector<std::vector<int>>& candidates)
-      : entries_(entries), candidates_(candidates), chosen_(candidates.size(), -1) {
+  RowSearch(const std::vector<Entry>& entries, const Theme& theme, const std::vector<std::vector<int>>& candidates)
+      : entries_(entries), theme_(theme), candidates_(candidates), chosen_(candidates.size(), -1) {
     for (size_t i = 0; i < candidates.size(); ++i) order_.push_back(static_cast<int>(i));
     std::stable_sort(order_.begin(), order_.end(),
                      [&](int a, int b) { return candidates_[a].size() < candidates_[b].size(); });
   }
   bool Run() { return Place(0); }
-  const std::vector<int>& Rows() const { return chosen_; }
+  const std::vector<int>& Rows() const { return chosen_; }  // member indexes
 
  private:
-  bool Clashes(int id) const {
-    const Entry& e = entries_[id];
-    int sameOpening = 0;
-    for (int other : chosen_) {
-      if (other < 0) continue;
-      const Entry& o = entries_[other];
-      if (other == id || o.clue == e.clue) return true;
-      // Stricter than the checker, which lets a reviewed clue name a sibling.
-      if (PackChecker::Names(e.words, o.bank->answer) || PackChecker::Names(o.words, e.bank->answer)) return true;
-      sameOpening += o.opening == e.opening;
+  bool Clashes(int i) const {
+    int sameOpening = 0, opening = entries_[theme_.members[i]].opening;
+    for (int j : chosen_) {
+      if (j < 0) continue;
+      if (theme_.clash[static_cast<size_t>(i) * theme_.k() + j]) return true;
+      sameOpening += entries_[theme_.members[j]].opening == opening;
     }
     return sameOpening >= 3;
   }
@@ -142,7 +134,8 @@ class RowSearch {
   }
 
   const std::vector<Entry>& entries_;
-  const std::vector<std::vector<int>>& candidates_;
+  const Theme& theme_;
+  const std::vector<std::vector<int>>& candidates_;  // member indexes per letter
   std::vector<int> chosen_, order_;
   int steps_ = 0;
 };
@@ -150,37 +143,59 @@ class RowSearch {
 }  // namespace
 
 struct DailyChain::State {
-  std::map<std::string, BankEntry> bank;  // our own copy: the entries point into it
   std::vector<Entry> entries;             // bank order
-  std::vector<std::string> tags;          // sorted
-  std::vector<std::vector<int>> tagEntries;
+  std::vector<Theme> themes;              // by name
   History history{0, 0};  // after the last day built
   std::vector<Day> days;  // from kFirstDay on
 
-  explicit State(const std::map<std::string, BankEntry>& b) : bank(b) {
+  explicit State(const std::map<std::string, BankEntry>& bank) {
     std::map<std::string, std::vector<int>> byTag;
     std::map<std::string, int> openings, clues;
     for (auto& [answer, e] : bank) {
       Entry x;
-      x.bank = &e;
+      x.answer = answer;
       for (char c : answer) x.letters |= 1u << (c - 'a');
       x.length = static_cast<int>(answer.size());
       x.hardness = 2 * SizeRank(e.size) + StyleTwice(e.style);
       x.words = PackChecker::ClueWords(e.clue);
+      for (auto& w : x.words) x.initials |= 1u << (w[0] - 'a');
       std::string normal;
       for (auto& w : x.words) normal += w + " ";
       x.clue = clues.emplace(normal, static_cast<int>(clues.size())).first->second;
       x.opening = openings.emplace(PackChecker::Template(e.clue), static_cast<int>(openings.size())).first->second;
       x.usable = x.length >= 3 && x.length <= 7 && (e.Reviewed() || PackChecker::SharedStem(answer, e.clue).empty());
+      if (!e.Reviewed())
+        for (char c : answer)
+          for (auto& w : e.lookalikes)
+            if (PackChecker::Fits(w, answer, c)) x.unfair |= 1u << (c - 'a');
       int id = static_cast<int>(entries.size());
       for (size_t t = 1; t < e.tags.size(); ++t) byTag[e.tags[t]].push_back(id);
       entries.push_back(std::move(x));
     }
-    for (auto& [tag, ids] : byTag) {
-      tags.push_back(tag);
-      tagEntries.push_back(ids);
-    }
-    history = History(entries.size(), tags.size());
+    for (auto& [tag, ids] : byTag) themes.push_back(MakeTheme(tag, ids));
+    history = History(entries.size(), themes.size());
+  }
+
+  Theme MakeTheme(const std::string& name, const std::vector<int>& ids) const {
+    Theme t{name, ids, {}, {}, {}};
+    size_t k = ids.size();
+    for (int id : ids) t.fair.push_back(entries[id].letters & ~entries[id].unfair);
+    t.clash.assign(k * k, 0);
+    t.gives.assign(k * k, 0);
+    for (size_t i = 0; i < k; ++i)
+      for (size_t j = 0; j < k; ++j) {
+        const Entry &a = entries[ids[i]], &b = entries[ids[j]];
+        const std::string &x = a.answer, &y = b.answer;
+        // The masks only spare the rules' work where they cannot hold.
+        bool names = (a.initials >> (y[0] - 'a') & 1u) && PackChecker::Names(a.words, y);
+        bool holds = (a.letters & b.letters) == b.letters && x.find(y) != std::string::npos;
+        bool held = (a.letters & b.letters) == a.letters && y.find(x) != std::string::npos;
+        // Stricter than the checker, which lets a reviewed clue name a sibling.
+        if (i == j || names || a.clue == b.clue) t.clash[i * k + j] = t.clash[j * k + i] = 1;
+        // The row's clue names the hidden word, or one word holds the other.
+        t.gives[j * k + i] = i == j || names || holds || held;
+      }
+    return t;
   }
 
   const Day& At(int64_t day) {
@@ -209,7 +224,7 @@ struct DailyChain::State {
   Day Build(int64_t day, const History& past) const {
     const Target& target = kTargets[static_cast<size_t>(engine::Weekday(day))];
     Random random{static_cast<uint64_t>(day) * 0xD1B54A32D192ED03ull + 0x5EED};
-    std::vector<int> order(tags.size());
+    std::vector<int> order(themes.size());
     for (size_t t = 0; t < order.size(); ++t) order[t] = static_cast<int>(t);
     random.Shuffle(order);
     // The day's own size first, then the nearest; rested themes first, then any.
@@ -232,38 +247,56 @@ struct DailyChain::State {
     return {};
   }
 
+  // Work space of Try, kept between calls so that a walk of many days does not allocate.
+  mutable std::vector<std::pair<int, int>> ranked_, hidden_;
+  mutable std::vector<std::vector<int>> candidates_;
+
   std::optional<Day> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
-    // Answers nearest the day's targets first; a little noise so that equal ones take turns.
-    std::vector<std::pair<int, int>> ranked, hidden;
-    for (int id : tagEntries[static_cast<size_t>(tag)]) {
-      if (!past.Free(id, day)) continue;
+    const Theme& theme = themes[static_cast<size_t>(tag)];
+    auto& ranked = ranked_;
+    auto& hidden = hidden_;
+    hidden.clear();
+    for (size_t i = 0; i < theme.k(); ++i) {
+      int id = theme.members[i];
+      if (entries[id].length == target.rows && past.Free(id, day))
+        hidden.push_back({past.Staleness(id, day), static_cast<int>(i)});
+    }
+    if (hidden.empty()) return std::nullopt;
+    // Members nearest the day's targets first; a little noise so that equal ones take turns.
+    ranked.clear();
+    for (size_t i = 0; i < theme.k(); ++i) {
+      int id = theme.members[i];
       const Entry& e = entries[id];
-      if (e.length == target.rows) hidden.push_back({past.Staleness(id, day), id});
+      if (!e.usable || !past.Free(id, day)) continue;
       int stale = past.Fresh(id, day) ? 0 : 1;
-      if (!e.usable) continue;
       int cost = 4 * std::abs(e.hardness - target.hardness) + 2 * std::abs(e.length - target.length) + 6 * stale +
                  random.Below(4);
-      ranked.push_back({cost, id});
+      ranked.push_back({cost, static_cast<int>(i)});
     }
-    if (hidden.empty() || static_cast<int>(ranked.size()) < target.rows) return std::nullopt;
+    if (static_cast<int>(ranked.size()) <= target.rows) return std::nullopt;
     std::sort(ranked.begin(), ranked.end());
     random.Shuffle(hidden);
     std::stable_sort(hidden.begin(), hidden.end(), [](auto& a, auto& b) { return a.first < b.first; });
     if (hidden.size() > static_cast<size_t>(kHiddenTries)) hidden.resize(kHiddenTries);
+    auto& candidates = candidates_;
+    candidates.resize(static_cast<size_t>(target.rows));
     for (auto& [stale, h] : hidden) {
-      const std::string& word = entries[h].bank->answer;
-      std::vector<std::vector<int>> candidates(word.size());
+      const std::string& word = entries[theme.members[h]].answer;
+      const uint8_t* gives = &theme.gives[static_cast<size_t>(h) * theme.k()];
       bool possible = true;
-      for (size_t i = 0; i < word.size() && possible; ++i) {
-        for (auto& [cost, id] : ranked)
-          if (id != h && (entries[id].letters >> (word[i] - 'a') & 1u) && Fair(entries[id], word[i]) &&
-              Apart(entries[id], word))
-            candidates[i].push_back(id);
-        possible = !candidates[i].empty();
+      for (size_t l = 0; l < word.size() && possible; ++l) {
+        uint32_t bit = 1u << (word[l] - 'a');
+        candidates[l].clear();
+        for (auto& [cost, i] : ranked)
+          if ((theme.fair[i] & bit) && !gives[i]) candidates[l].push_back(i);
+        possible = !candidates[l].empty();
       }
       if (!possible) continue;
-      RowSearch search(entries, candidates);
-      if (search.Run()) return Day{tag, h, search.Rows()};
+      RowSearch search(entries, theme, candidates);
+      if (!search.Run()) continue;
+      Day d{tag, theme.members[h], {}};
+      for (int i : search.Rows()) d.rows.push_back(theme.members[i]);
+      return d;
     }
     return std::nullopt;
   }
@@ -272,9 +305,9 @@ struct DailyChain::State {
     PuzzleSource s;
     s.number = 1;
     if (d.hidden < 0) return s;
-    s.hidden = entries[d.hidden].bank->answer;
-    s.theme = tags[static_cast<size_t>(d.tag)];
-    for (int id : d.rows) s.rows.push_back(entries[id].bank->answer);
+    s.hidden = entries[d.hidden].answer;
+    s.theme = themes[static_cast<size_t>(d.tag)].name;
+    for (int id : d.rows) s.rows.push_back(entries[id].answer);
     return s;
   }
 };
@@ -282,10 +315,9 @@ struct DailyChain::State {
 DailyChain::DailyChain(const std::map<std::string, BankEntry>& bank) : state_(std::make_unique<State>(bank)) {}
 DailyChain::~DailyChain() = default;
 
-const std::map<std::string, BankEntry>& DailyChain::bank() const { return state_->bank; }
 
 PuzzleSource DailyChain::Source(int64_t day) {
   if (day < DailyPuzzle::kFirstDay)
-    return state_->SourceOf(state_->Build(day, History(state_->entries.size(), state_->tags.size())));
+    return state_->SourceOf(state_->Build(day, History(state_->entries.size(), state_->themes.size())));
   return state_->SourceOf(state_->At(day));
 }

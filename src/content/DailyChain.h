@@ -1,5 +1,5 @@
 // The daily puzzles of one clue bank, built one day after the other from DailyPuzzle::kFirstDay,
-// since what a day may use depends on the days before it. Keeps its own copy of the bank and
+// since what a day may use depends on the days before it. Keeps what it needs of the bank and
 // every day built so far; asking for a day builds the missing days up to it, so the first call
 // walks from kFirstDay and the next day costs one puzzle. A day before kFirstDay is built as if
 // nothing came before it.
@@ -23,7 +23,6 @@ class DailyChain {
 
   // The puzzle of `day` as an authoring source: number 1, hidden word, theme and rows.
   PuzzleSource Source(int64_t day);
-  const std::map<std::string, BankEntry>& bank() const;
 
  private:
   struct State;

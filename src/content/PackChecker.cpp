@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "content/PackBuilder.h"
 
@@ -48,9 +49,11 @@ std::string StemIn(const std::string& answer, const std::vector<std::string>& cl
 
 // The clue names a sibling: the word itself, its plural, or a longer word built on it.
 bool NamesIn(const std::vector<std::string>& clueWords, const std::string& sibling) {
-  for (auto& w : clueWords)
-    if (w == sibling || w == sibling + "s" || w == sibling + "es" || (sibling.size() >= 4 && StartsWith(w, sibling)))
-      return true;
+  for (auto& w : clueWords) {
+    if (!StartsWith(w, sibling)) continue;
+    std::string_view rest(w.data() + sibling.size(), w.size() - sibling.size());
+    if (rest.empty() || rest == "s" || rest == "es" || sibling.size() >= 4) return true;
+  }
   return false;
 }
 
