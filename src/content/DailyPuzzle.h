@@ -15,19 +15,22 @@
 //   Saturday  6 rows, hardness 5, 6 letters
 //   Sunday    7 rows, hardness 6, 6 letters (rarer words, trivia and misdirection)
 //
-// Days are chained from kFirstDay: what a day may use depends on the 30 days before it. The chain
-// is kept per bank in a process-wide cache, so the first call walks from kFirstDay and the next
-// day costs one puzzle. A day before kFirstDay is built as if nothing came before it. Choices use
-// integers and our own generator only, so every platform builds the same bytes.
+// Days are chained from kFirstDay: what a day may use depends on the 30 days before it
+// (DailyChain). A chain is kept per bank in a process-wide cache, so the first call walks from
+// kFirstDay and the next day costs one puzzle. Choices use integers and our own random numbers
+// only, so every platform builds the same bytes.
 //
 // Returns values the caller owns; any thread (the cache is locked).
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/ContentSources.h"
 #include "content/LevelConteiner.h"
+#include "engine/Resources.h"
 
 struct DailyPuzzle {
   static constexpr int kNoRepeatDays = 30;
@@ -39,6 +42,9 @@ struct DailyPuzzle {
   static LevelConteiner For(const std::map<std::string, BankEntry>& bank, int64_t day);
   // The same puzzle as an authoring source (number 1, its theme), for the checker and the tools.
   static PuzzleSource Source(const std::map<std::string, BankEntry>& bank, int64_t day);
-  // Rows of a puzzle on weekday `weekday` (0 = Monday).
-  static int Rows(int weekday);
+  // The bank as the game ships it: clues.tsv with the lookalikes of lookalikes.tsv (the synonym
+  // rule's words, ContentSources), both from the assets folder. Empty, with problems filled, when
+  // either is missing or damaged.
+  static std::optional<std::map<std::string, BankEntry>> LoadBank(const engine::Resources& resources,
+                                                                  std::vector<PackProblem>& problems);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "content/PackBuilder.h"
 
@@ -48,9 +49,11 @@ std::string StemIn(const std::string& answer, const std::vector<std::string>& cl
 
 // The clue names a sibling: the word itself, its plural, or a longer word built on it.
 bool NamesIn(const std::vector<std::string>& clueWords, const std::string& sibling) {
-  for (auto& w : clueWords)
-    if (w == sibling || w == sibling + "s" || w == sibling + "es" || (sibling.size() >= 4 && StartsWith(w, sibling)))
-      return true;
+  for (auto& w : clueWords) {
+    if (!StartsWith(w, sibling)) continue;
+    std::string_view rest(w.data() + sibling.size(), w.size() - sibling.size());
+    if (rest.empty() || rest == "s" || rest == "es" || sibling.size() >= 4) return true;
+  }
   return false;
 }
 
@@ -87,6 +90,33 @@ std::vector<std::string> PackChecker::ClueWords(const std::string& clue) { retur
 
 bool PackChecker::Names(const std::vector<std::string>& clueWords, const std::string& answer) {
   return NamesIn(clueWords, answer);
+}
+
+std::vector<std::string> PackChecker::Lookalikes(const BankEntry& e, const WordNet& wordnet,
+                                                 const std::set<std::string>& allow) {
+  char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
+  std::vector<std::string> out;
+  for (auto& s : wordnet.Synonyms(e.answer, pos, kSynonymSenses))
+    if (s.size() == e.answer.size() && allow.count(s)) out.push_back(s);
+  return out;
+}
+
+bool PackChecker::Fits(const std::string& lookalike, const std::string& answer, char letter) {
+  size_t at = answer.find(letter);
+  return at != std::string::npos && at < lookalike.size() && lookalike[at] == letter;
+}
+
+std::string PackChecker::LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
+                                       const std::set<std::string>& allow) {
+  std::string out = std::string(ContentSources::kLookalikeHeader) + "\n";
+  for (auto& [answer, e] : bank) {
+    auto words = Lookalikes(e, wordnet, allow);
+    if (words.empty()) continue;
+    out += answer + "\t";
+    for (size_t i = 0; i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    out += "\n";
+  }
+  return out;
 }
 
 double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank) {
@@ -183,14 +213,11 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
                                 " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) +
                                 "\" (puzzles " + Join(opening) + ")");
 
-    if (in.wordnet && r < p.hidden.size()) {
-      char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
-      size_t at = answer.find(p.hidden[r]);
-      for (auto& s : in.wordnet->Synonyms(answer, pos, kSynonymSenses))
-        if (s.size() == answer.size() && at != std::string::npos && s[at] == answer[at] && in.allow->count(s))
+    if (in.wordnet && r < p.hidden.size())
+      for (auto& s : Lookalikes(e, *in.wordnet, *in.allow))
+        if (Fits(s, answer, p.hidden[r]))
           find(row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
                true);
-    }
   }
 }
 

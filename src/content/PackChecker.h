@@ -55,6 +55,17 @@ class PackChecker {
   static std::vector<std::string> ClueWords(const std::string& clue);
   // The clue names `answer`: the word, its plural, or a longer word built on it (the sibling rule).
   static bool Names(const std::vector<std::string>& clueWords, const std::string& answer);
+  // Same-length words on the allow list that WordNet gives as synonyms of the entry's answer (its
+  // commonest senses of its category's part of speech): words its clue may fit as well.
+  static std::vector<std::string> Lookalikes(const BankEntry& entry, const WordNet& wordnet,
+                                             const std::set<std::string>& allow);
+  // A lookalike is a fair answer of the row too when it holds the row's letter where the answer
+  // first does: the synonym rule.
+  static bool Fits(const std::string& lookalike, const std::string& answer, char letter);
+  // The bank's lookalikes as the text of lookalikes.tsv (ContentSources), for the game, which has
+  // no WordNet, to keep the synonym rule by.
+  static std::string LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
+                                   const std::set<std::string>& allow);
 
  private:
   struct Seen;
