@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "content/ContentSources.h"
 #include "content/DailyPuzzle.h"
 #include "content/LevelPack.h"
 #include "scenes/GameScene.h"
@@ -54,10 +53,14 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   auto bank = std::make_shared<std::map<std::string, BankEntry>>();
   DailySource daily = [bank](int64_t day) {
     if (bank->empty()) {
-      auto text = engine::Engine::Get().resources().LoadText("clues.tsv");
-      if (!text) throw std::runtime_error("the daily puzzles' clue bank (assets/content/clues.tsv) is missing");
       std::vector<PackProblem> problems;
-      *bank = ContentSources::ParseBank(*text, problems);
+      auto loaded = DailyPuzzle::LoadBank(engine::Engine::Get().resources(), problems);
+      if (!loaded) {
+        std::string message = "the daily puzzles' clue bank is not playable:";
+        for (auto& p : problems) message += "\n  " + p.ToString();
+        throw std::runtime_error(message);
+      }
+      *bank = std::move(*loaded);
     }
     return DailyPuzzle::For(*bank, day);
   };

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
-#include "content/ContentSources.h"
 #include "content/DailyPuzzle.h"
 #include "core/DailyData.h"
 #include "engine/Calendar.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -43,12 +42,10 @@ TEST(DailyTextTest, TheShareHasTheDateASymbolPerRowByHowItWentAndTheStreak) {
 // Every daily of a month, shared: the fixed words, the date and the streak, and a line of symbols
 // with no letter in it; nothing of the answers, the hidden word or the clues.
 TEST(DailyTextTest, TheShareOfARealDailyGivesNothingOfItsWordsAway) {
-  std::ifstream in(std::string(WORDSPINE_ASSETS_DIR) + "/clues.tsv");
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<PackProblem> problems;
-  const auto bank = ContentSources::ParseBank(text.str(), problems);
-  ASSERT_FALSE(bank.empty());
+  const auto loaded = DailyPuzzle::LoadBank(engine::Resources(WORDSPINE_ASSETS_DIR), problems);
+  ASSERT_TRUE(loaded);
+  const auto& bank = *loaded;
   for (int64_t day = kMonday; day < kMonday + 31; ++day) {
     LevelConteiner puzzle = DailyPuzzle::For(bank, day);
     const int rows = static_cast<int>(puzzle.crossWords->size());
