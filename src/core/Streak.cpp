@@ -1,6 +1,7 @@
 #include "core/Streak.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -27,7 +28,8 @@ StreakState Streak::Solved(const StreakState& state, const engine::WallClock& no
     if (now.unixSeconds < state.lastUnixSeconds) return state;
     Gap gap = GapTo(state, now);
     if (gap.here <= 0) return state;
-    next.current = gap.nearest <= 1 ? state.current + 1 : 1;
+    // A file may hold the largest count; it stays there.
+    next.current = gap.nearest <= 1 ? std::min(state.current, INT_MAX - 1) + 1 : 1;
   }
   next.best = std::max(next.best, next.current);
   next.lastDay = engine::LocalDay(now);

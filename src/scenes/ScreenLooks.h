@@ -19,10 +19,9 @@ extern const engine::Color kNight, kInk, kMapGround, kSlate, kTrack, kMuted, kPa
     kShade;
 
 // The type scale in layout units, readable at arm's length on a phone: headings, header titles
-// and big numbers, tile letters, body text, button labels, small print, and the tab bar's labels
-// (as small as a phone's own tab bars, under an icon that says it too).
+// and big numbers, tile letters, body text, button labels, small print.
 constexpr float kHeadingFont = 88, kTitleFont = 72, kTileFont = 64, kBodyFont = 56, kButtonFont = 50,
-                kSmallFont = 44, kTabFont = 30;
+                kSmallFont = 44;
 
 // The spacing scale in layout units: gaps between controls, from hairline to section.
 constexpr float kSpaceXs = 8, kSpaceS = 16, kSpaceM = 24, kSpaceL = 40, kSpaceXl = 64;
