@@ -24,6 +24,7 @@
 #include "scenes/StatsPage.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
+#include "screens/DailyDisplay.h"
 #include "screens/MenuDisplay.h"
 #include "screens/PuzzleButton.h"
 #include "screens/PuzzleSelector.h"
@@ -346,7 +347,9 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
 
   BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
-  BuildDailyPage(dailyPage, tabButtons[2]->gameObject());
+  // Read again whenever its tab shows it too: the day may have turned while the menu stood open.
+  DailyDisplay* daily = &BuildDailyPage(dailyPage, tabButtons[2]->gameObject());
+  tabButtons[2]->OnSelect.Add([daily] { daily->Refresh(); });
   // The page reads the statistics afresh whenever its tab shows it.
   StatsDisplay* stats = &BuildStatsPage(statsPage);
   for (int k = 0; k < kTabCount; ++k)
