@@ -20,7 +20,7 @@ struct Target {
   // n x PackChecker::Difficulty of a puzzle whose rows all hit the targets.
   int Score() const { return rows * (rows - 3 + length + hardness); }
 };
-constexpr std::array<Target, 7> kTargets = {{{4, 0, 4}, {4, 1, 4}, {5, 2, 5}, {5, 3, 5}, {6, 4, 5}, {6, 5, 6}, {7, 6, 6}}};
+constexpr std::array<Target, 7> kTargets = {{{4, 0, 4}, {4, 2, 5}, {5, 2, 5}, {5, 3, 5}, {6, 4, 5}, {6, 5, 6}, {7, 6, 6}}};
 // Bounds the work of one day: search steps per hidden word, hidden words per theme, themed
 // puzzles found before the one nearest the day's difficulty is taken.
 constexpr int kStepBudget = 300;

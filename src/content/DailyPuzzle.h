@@ -11,7 +11,7 @@
 // PackChecker::Difficulty adds) and a length that answers are picked nearest to; of a few themed
 // puzzles the one nearest the day's score is taken:
 //   Monday    4 rows, hardness 0, 4 letters (common words, plain definitions)
-//   Tuesday   4 rows, hardness 1, 4 letters
+//   Tuesday   4 rows, hardness 2, 5 letters
 //   Wednesday 5 rows, hardness 2, 5 letters
 //   Thursday  5 rows, hardness 3, 5 letters
 //   Friday    6 rows, hardness 4, 5 letters
