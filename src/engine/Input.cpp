@@ -14,11 +14,12 @@ void Input::BeginFrame() {
   wentDown_ = wentUp_ = false;
   if (touchActive_ && phase_ == TouchPhase::Ended) touchActive_ = false;
 
-  // Take moves freely, but at most one press or one release per frame.
+  // Take the moves up to at most one press or one release per frame; what follows that waits for
+  // the next frame, so that a later move cannot shift the point the press or release was made at.
   while (!queue_.empty()) {
     Event e = queue_.front();
-    if (e.kind == Kind::Move) { position_ = e.position; queue_.pop_front(); continue; }
     if (wentDown_ || wentUp_) break;
+    if (e.kind == Kind::Move) { position_ = e.position; queue_.pop_front(); continue; }
     if (e.kind == Kind::Down) {
       queue_.pop_front();
       if (held_) continue;  // a second press without a release is dropped

@@ -5,10 +5,16 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
+#include "core/GameManager.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
 
 void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
+
+void CameraController::Update() {
+  // Not at the end of a puzzle, which shows the whole board its own way.
+  if (framedFor_ > 0 && framedFor_ != engine::CanvasHeight() && !GameManager::Instance()->gameOver) Adjust();
+}
 
 void CameraController::Adjust() {
   bound.center = {0, 0, -10};
@@ -27,7 +33,10 @@ void CameraController::Adjust() {
   if (!any) tiles = bound;
   // Sizes at which the width, and the height within the band, just fit; the view's half-height is
   // the size scaled by the canvas's height over the reference one.
-  const float tall = engine::CanvasHeight() / engine::kCanvasHeight;
+  const float height = engine::CanvasHeight();
+  framedFor_ = height;
+  const float tall = height / engine::kCanvasHeight;
+  const float viewTop = (height - viewTopDepth) / height, viewBottom = this->viewBottom / height;
   const float forWidth = (tiles.extents.x + rowMargin) / _camera->aspect();
   const float forHeight = (tiles.extents.y + rowMargin) / ((viewTop - viewBottom) * tall);
   float size = std::max(smallestSize, forHeight <= largestSize ? std::max(forWidth, forHeight) : forWidth);

@@ -194,8 +194,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.border = tuning::kCameraBorder;
     c._camera = &camera;
     // The board shows between the power-up buttons and the puzzle strip.
-    c.viewBottom = layout::kPowerUpTop / engine::CanvasHeight();
-    c.viewTop = (engine::CanvasHeight() - layout::kStripBottomDepth) / engine::CanvasHeight();
+    c.viewBottom = layout::kPowerUpTop;
+    c.viewTopDepth = layout::kStripBottomDepth;
     c.rowMargin = tuning::kRowMargin;
     c.smallestSize = tuning::kSmallestView;
     c.largestSize = tuning::kLargestView;

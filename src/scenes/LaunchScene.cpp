@@ -88,9 +88,7 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
   // The first steps' panels hang over the top of the board's view: the board stays below them.
-  const float canvasHeight = engine::CanvasHeight();
-  parts.cameraController->viewTop =
-      (canvasHeight - (engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2)) / canvasHeight;
+  parts.cameraController->viewTopDepth = engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2;
   for (size_t i = 0; i < kSteps.size(); ++i)
     tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
 

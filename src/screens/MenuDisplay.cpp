@@ -6,7 +6,14 @@
 
 void MenuDisplay::Start() { Invoke("ShowStart", kShowStartDelay, [this] { ShowStart(); }); }
 
-void MenuDisplay::ShowStart() { ShowLevelSelector(GameManager::Instance()->LevelIndex()); }
+void MenuDisplay::ShowStart() {
+  // A tab the player pressed in the first half second stays: the level page is only filled.
+  if (_tabs && _tabs->picked()) {
+    _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
+    return;
+  }
+  ShowLevelSelector(GameManager::Instance()->LevelIndex());
+}
 
 void MenuDisplay::ShowLevelSelector(int level) {
   // Filled behind another tab the page would stay unseen.

@@ -19,6 +19,20 @@ std::string Answer(const std::string& name) {
   size_t second = name.find(',', first + 1);
   return name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
+
+// "Not started" until a letter is revealed, then how many rows are whole.
+std::string Standing(const LevelProggress* record) {
+  if (!record) return "Not started";
+  int whole = 0;
+  bool begun = false;
+  for (const WordData& row : record->wordData) {
+    begun = begun || !row.indexes.empty();
+    whole += !row.word.empty() && row.indexes.size() >= row.word.size();
+  }
+  if (!begun) return "Not started";
+  if (whole == 0) return "Started";
+  return std::to_string(whole) + " of " + std::to_string(record->wordData.size()) + " rows solved";
+}
 }  // namespace
 
 void PuzzleButton::SetUp(int puzzle) {
@@ -33,11 +47,9 @@ void PuzzleButton::SetUp(int puzzle) {
   _correctDisplay->text = _display->text;
   _correctDisplay->gameObject().SetActive(finished);
   _display->gameObject().SetActive(!finished);
-  if (_state) {
-    // Begun is never shown as 0 %.
-    int percent = std::max(1, static_cast<int>(std::floor(_bar->fillAmount * 100)));
-    _state->text = finished ? "Solved" : _bar->fillAmount > 0 ? std::to_string(percent) + "% solved" : "Not started";
-  }
+  // The bar's share is the one the rows held when last saved, a row behind after the first solve:
+  // the words say what the rows hold now.
+  if (_state) _state->text = finished ? "Solved" : Standing(record);
   if (_card && _cardSprite && _cardDoneSprite) _card->sprite = finished ? _cardDoneSprite : _cardSprite;
   // A page rebuilt for another level keeps no highlight of the one before.
   if (_puzzleIndex == GameManager::Instance()->PuzzleIndex()) Sellect();

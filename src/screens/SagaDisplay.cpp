@@ -18,6 +18,7 @@ void SagaDisplay::SetUp(int level) {
 }
 
 void SagaDisplay::Unlock() {
+  StopPulsing();
   back->sprite = unlocked;
   selectedCheck->SetActive(false);
   ShowBadges(true, false);
@@ -45,10 +46,16 @@ void SagaDisplay::FaceTheMiddle() {
 }
 
 void SagaDisplay::Lock() {
+  StopPulsing();
   back->sprite = locked;
   selectedCheck->SetActive(false);
   ShowBadges(false, true);
   _locked = true;
+}
+
+void SagaDisplay::StopPulsing() {
+  _pulsing = false;
+  CancelInvoke("Pulse");
 }
 
 void SagaDisplay::ShowBadges(bool done, bool locked) {
@@ -58,7 +65,10 @@ void SagaDisplay::ShowBadges(bool done, bool locked) {
 }
 
 void SagaDisplay::Pulse(int halves) {
-  if (halves <= 0) return;
+  if (halves <= 0) {
+    if (_pulsing) Invoke("Pulse", kPulseRest, [this] { Pulse(kPulseHalves); });
+    return;
+  }
   float s = kSelectedScale * (halves % 2 == 0 ? kPulseGrowth : 1);
   engine::tween::Scale(back->gameObject(), {s, s, 1}, kPulseTime)
       .SetEase(engine::Ease::InOutSine)

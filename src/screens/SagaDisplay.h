@@ -1,8 +1,8 @@
 // One node of the saga map: the level's number, its look (locked, unlocked or selected) and its
 // button, which opens the level page for the node's level, or, while the node is locked, shows
 // `lockedNotice` for a second. A passed (unlocked) node shows its done badge, a locked one its
-// lock badge; the selected node grows, pulses a few times and shows `selectedCheck`, which the menu makes
-// its Play button. Window_Graph creates nodes from its template and calls SetUp, Unlock and
+// lock badge; the selected node grows, pulses a few times every few seconds and shows
+// `selectedCheck`, which the menu makes its Play button. Window_Graph creates nodes from its template and calls SetUp, Unlock and
 // Select; the scene wires the button's press to OnClick. Main thread only.
 #pragma once
 #include "core/PlayerData.h"
@@ -38,10 +38,10 @@ class SagaDisplay : public engine::Component {
   // Shown for a second when a locked node is pressed; optional.
   engine::GameObject* lockedNotice = nullptr;
   static constexpr float kNoticeTime = 1;
-  // The selected node's picture: its size, the breath of its pulse (one way, in seconds) and how
-  // many ways it breathes before it rests large. It rests so that an idle menu lets the machine
-  // sleep.
-  static constexpr float kSelectedScale = 1.3f, kPulseGrowth = 1.1f, kPulseTime = 0.45f;
+  // The selected node's picture: its size, the breath of its pulse (one way, in seconds), how
+  // many ways it breathes, and how long it rests large before breathing again. The rests let an
+  // idle menu's machine sleep between breaths.
+  static constexpr float kSelectedScale = 1.3f, kPulseGrowth = 1.1f, kPulseTime = 0.45f, kPulseRest = 2.5f;
   static constexpr int kPulseHalves = 4;
 
   void SetUp(int level);
@@ -56,6 +56,7 @@ class SagaDisplay : public engine::Component {
   bool _locked = true;
   bool _pulsing = false;
   void ShowBadges(bool done, bool locked);
+  void StopPulsing();
   // Puts `selectedCheck` on the side of the node towards the middle of the map, where it has room.
   void FaceTheMiddle();
   // One way of the pulse, growing on even counts so that the last one settles; the next follows

@@ -2,6 +2,6 @@
 
 #include "screens/TabGroup.h"
 
-void TabButton::OnPointerClick() { group->OnTabSelected(this); }
+void TabButton::OnPointerClick() { group->OnTabPressed(this); }
 void TabButton::OnPointerEnter() { group->OnTabEnter(this); }
 void TabButton::OnPointerExit() { group->OnTabExit(this); }

@@ -16,3 +16,8 @@ void TabGroup::OnTabSelected(TabButton* button) {
   _selectedTabButton = button;
   button->Select();
 }
+
+void TabGroup::OnTabPressed(TabButton* button) {
+  _picked = true;
+  OnTabSelected(button);
+}

@@ -16,9 +16,13 @@ class TabGroup : public engine::Component {
   std::vector<engine::GameObject*> tabs;
 
   TabButton* selectedTabButton() const { return _selectedTabButton; }
+  // Whether the player has pressed a tab since the bar started.
+  bool picked() const { return _picked; }
   engine::GameObject* selectedTab() const { return _selectedTab; }
 
   void OnTabSelected(TabButton* button);
+  // A press on a tab: selects it, and remembers that the player chose.
+  void OnTabPressed(TabButton* button);
   // Hovering a tab has no look of its own.
   void OnTabEnter(TabButton*) {}
   void OnTabExit(TabButton*) {}
@@ -29,4 +33,5 @@ class TabGroup : public engine::Component {
  private:
   TabButton* _selectedTabButton = nullptr;
   engine::GameObject* _selectedTab = nullptr;
+  bool _picked = false;
 };

@@ -245,22 +245,30 @@ TEST_F(EngineTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
   EXPECT_FALSE(s.ReadAll(dataDir + "/missing").has_value());
 }
 
+// A tap and then a mouse moved elsewhere, all queued in one frame (a page waking from sleep gets
+// them together): the press and the release each keep their own frame and point, so the tap
+// still clicks what it touched.
 TEST_F(EngineTest, InputSpreadsAPressAndReleaseOfOneFrameOverTwoAndDropsStrayReleases) {
   Input& in = engine().input();
   in.QueuePointerUp({5, 5});  // no press before it
   in.BeginFrame();
   EXPECT_FALSE(in.GetMouseButtonUp(0));
   in.QueuePointerDown({10, 20});
+  in.QueuePointerMove({12, 20});
   in.QueuePointerUp({10, 20});
+  in.QueuePointerMove({300, 400});
   in.BeginFrame();
   EXPECT_TRUE(in.GetMouseButtonDown(0));
+  EXPECT_EQ(in.mousePosition(), (Vector2{10, 20}));
   EXPECT_EQ(in.touchCount(), 1);
   EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
   in.BeginFrame();
   EXPECT_TRUE(in.GetMouseButtonUp(0));
+  EXPECT_EQ(in.mousePosition(), (Vector2{10, 20}));
   EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
   in.BeginFrame();
   EXPECT_EQ(in.touchCount(), 0);
+  EXPECT_EQ(in.mousePosition(), (Vector2{300, 400}));
 }
 
 TEST(PlaneTest, RayMeetsPlaneInFrontOnly) {

@@ -28,8 +28,7 @@ class CameraBoxTest : public EngineTest {
       con = &camObj.AddComponent<CameraController>([this](CameraController& c) {
         c.border = 2;
         c._camera = camera;
-        c.viewBottom = 0.25f;
-        c.viewTop = 0.75f;
+        c.viewBottom = c.viewTopDepth = engine::kCanvasHeight / 4;
         c.rowMargin = 1;
         c.smallestSize = c.largestSize = 10;
       });
@@ -125,6 +124,19 @@ class BoardViewTest : public GameTest {
     driver->Frames(1);
     return ok;
   }
+  // The screen box that holds every tile of the board.
+  struct Box { float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f; };
+  Box BoardBox() {
+    const float tile = engine::kCanvasHeight / (2 * Camera()->orthographicSize);
+    Box b;
+    for (size_t r = 0; r < words()->_words.size(); ++r)
+      for (size_t c = 0; c < Row(static_cast<int>(r))->wordTiles.size(); ++c) {
+        engine::Vector2 p = driver->TileScreenPoint(static_cast<int>(r), static_cast<int>(c));
+        b.x0 = std::min(b.x0, p.x - tile / 2), b.x1 = std::max(b.x1, p.x + tile / 2);
+        b.y0 = std::min(b.y0, p.y - tile / 2), b.y1 = std::max(b.y1, p.y + tile / 2);
+      }
+    return b;
+  }
   // Selects every row in turn; true when each one ends up in view.
   bool EveryRowGlidesIntoView() {
     for (size_t r = 0; r < words()->_words.size(); ++r) {
@@ -184,13 +196,7 @@ TEST_F(BoardViewTest, BoardsOfThreeToEightRowsAndLettersFillTheBandCentred) {
         Open();
         driver->Wait(0.1);  // the first glide ends
         const float tile = engine::kCanvasHeight / (2 * Camera()->orthographicSize);
-        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-        for (int r = 0; r < rows; ++r)
-          for (int c = 0; c < length; ++c) {
-            engine::Vector2 p = driver->TileScreenPoint(r, c);
-            x0 = std::min(x0, p.x - tile / 2), x1 = std::max(x1, p.x + tile / 2);
-            y0 = std::min(y0, p.y - tile / 2), y1 = std::max(y1, p.y + tile / 2);
-          }
+        auto [x0, x1, y0, y1] = BoardBox();
         const std::string board = std::to_string(height) + ": " + std::to_string(rows) + "x" + std::to_string(length);
         EXPECT_GE(x0, 0) << board;
         EXPECT_LE(x1, engine::kCanvasWidth) << board;
@@ -201,6 +207,26 @@ TEST_F(BoardViewTest, BoardsOfThreeToEightRowsAndLettersFillTheBandCentred) {
         const float filled = std::max((x1 - x0) / engine::kCanvasWidth, (y1 - y0) / bandHeight);
         EXPECT_TRUE(filled > 0.85f || tile > 149) << board << " fills " << filled << " with tiles of " << tile;
       }
+  }
+}
+
+// A phone turned mid-puzzle changes the canvas's height: the board is framed again for the new
+// band, never left under the power-ups or the strip.
+TEST_F(BoardViewTest, TheBoardIsFramedAgainWhenTheScreenChangesShape) {
+  std::vector<RowSpec> specs;
+  for (int r = 0; r < 8; ++r) specs.push_back({"abc", r % 3});
+  pack.levelContainers = {MakePuzzle("1,abcabcab", specs)};
+  engine().SetScreenSize(390, 844);
+  Open();
+  for (auto [width, height] : {std::pair{1080, 1920}, {390, 844}, {360, 640}}) {
+    engine().SetScreenSize(width, height);
+    driver->Wait(0.7);
+    const Box b = BoardBox();
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+    EXPECT_GE(b.y0, layout::kPowerUpTop) << screen;
+    EXPECT_LE(b.y1, engine::CanvasHeight() - layout::kStripBottomDepth) << screen;
+    EXPECT_GE(b.x0, 0) << screen;
+    EXPECT_LE(b.x1, engine::kCanvasWidth) << screen;
   }
 }
 

@@ -100,6 +100,20 @@ TEST_F(MenuSceneTest, OpensOnTheMapAndShowsTheReachedLevelAfterHalfASecond) {
   }
 }
 
+// A returning player who goes for a tab at once keeps it: the level page does not take over.
+TEST_F(MenuSceneTest, ATabPressedInTheFirstHalfSecondStays) {
+  for (const char* tab : {"Tab.Settings", "Tab.Map"}) {
+    Open();
+    RunUntil(started + 0.2);
+    Tap(tab);
+    RunUntil(started + 1);
+    EXPECT_EQ(Get<Image>(tab).sprite, &looks::kTabSelected) << tab;
+    EXPECT_FALSE(Shown("Page.Level")) << tab;
+  }
+  Tap("Tab.Level");
+  ExpectPage("Level 1", 1, false);
+}
+
 TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   SaveSolved(15);
   StoredPreferences::SetInt(pref::PuzzleIndex, 17);
@@ -111,7 +125,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   Rect view = Get<RectTransform>("SagaScroll").worldRect();
   Rect play = Get<RectTransform>("Node.4/Play").worldRect();
   EXPECT_TRUE(view.Contains({play.x, play.y}) && view.Contains({play.x + play.width, play.y + play.height}));
-  // It grows and breathes, then rests large (an idle menu lets the machine sleep); the nodes
+  // It grows and breathes, then rests large between breaths (an idle menu lets the machine sleep); the nodes
   // around it keep their size.
   float low = 10, high = 0;
   for (int k = 0; k < 20; ++k) {
@@ -125,7 +139,7 @@ TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   EXPECT_GT(high - low, 0.05f);
   RunUntil(started + 4);
   EXPECT_FLOAT_EQ(Object("Node.4/Disc").localScale.x, SagaDisplay::kSelectedScale);
-  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 1e6);  // nothing left to wake for
+  EXPECT_GT(engine().scene()->NextDeadline(now()), now() + 0.5);  // resting: nothing to wake for until the next breath
   Tap("Node.4/Play");
   driver->Frames(1);
   ASSERT_EQ(engine().scene()->index(), 2);
@@ -203,6 +217,24 @@ TEST_F(MenuSceneTest, ButtonsShowHowFarTheirPuzzleIsSolved) {
     EXPECT_EQ(Status(c.button), c.finished ? &looks::kCheck : &looks::kPlay) << c.button;
     EXPECT_FLOAT_EQ(Fill(Button(c.button) + "/Bar/Fill"), c.fill) << c.button;
   }
+}
+
+// The line under a button's name says what its rows hold now, though the bar lags a row behind.
+TEST_F(MenuSceneTest, ButtonsSayHowManyRowsAreWhole) {
+  Pack(4);
+  auto rows = [](const std::string& name, std::vector<WordData> words) {
+    LevelProggress p;
+    p.level = name;
+    p.wordData = std::move(words);
+    return p;
+  };
+  Save({rows("1,cat", {{"cow", {0, 1, 2}, 0}, {"ant", {1}, 0}, {"tea", {0}, 0}}),
+        rows("2,ab", {{"ape", {2}, 0}, {"bee", {}, 0}}), rows("3,ab", {{"ape", {}, 0}}), LevelProggress{}});
+  Open();
+  Settle();
+  Tap("Tab.Level");
+  const char* expected[] = {"1 of 3 rows solved", "Started", "Not started", "Not started", "Not started"};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(Text(Button(n) + "/State"), expected[n - 1]) << n;
 }
 
 TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {

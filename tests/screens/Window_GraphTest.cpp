@@ -125,6 +125,26 @@ TEST_F(Window_GraphTest, ProgressionMarksPassedLevelsSelectsTheCurrentAndScrolls
   }
 }
 
+// The current node breathes a few times, rests large with nothing to do until its next round
+// (an idle menu lets the machine sleep), and breathes again.
+TEST_F(Window_GraphTest, TheCurrentNodeBreathesInRoundsWithRestsBetween) {
+  Open(2);
+  RunUntil(started + 0.6);
+  GameObject& back = graph->levels[2]->back->gameObject();
+  const double round = SagaDisplay::kPulseHalves * SagaDisplay::kPulseTime;
+  auto breathes = [&](double from, double to) {
+    float low = 1e9f, high = -1e9f;
+    for (RunUntil(from); now() < to; Frames(1)) low = std::min(low, back.localScale.x), high = std::max(high, back.localScale.x);
+    return high - low > 0.05f;
+  };
+  EXPECT_TRUE(breathes(started + 0.6, started + 0.5 + round));
+  RunUntil(started + 0.6 + round);
+  EXPECT_FLOAT_EQ(back.localScale.x, SagaDisplay::kSelectedScale);
+  EXPECT_GT(engine().NextDeadline(), engine().preciseTime() + SagaDisplay::kPulseRest - 0.5);
+  EXPECT_FALSE(breathes(started + 0.6 + round, started + 0.5 + round + SagaDisplay::kPulseRest - 0.1));
+  EXPECT_TRUE(breathes(started + 0.5 + round + SagaDisplay::kPulseRest, started + 0.5 + 2 * round + SagaDisplay::kPulseRest));
+}
+
 TEST_F(Window_GraphTest, ThePathIsTheSameOnEveryVisitWhateverTheGamesRandomStreamDid) {
   std::vector<Vector2> first;
   for (int visit = 0; visit < 2; ++visit) {

@@ -47,7 +47,11 @@ async function until(what, check, timeout = 10000) {
     if (check(s)) return s;
     if (Date.now() > deadline) {
       const rows = s.rows.map((r) => r.shown).join(' ');
-      assert.fail(`${what}: not within ${timeout} ms (scene ${s.scene}, rows ${rows || 'none'})`);
+      // What was on screen instead: a picture, and the shown objects two levels deep.
+      const file = await shot(`failed-${what.replace(/\W+/g, '-')}`);
+      const shown = [...new Set(s.ui.map((e) => e.name.split('/').slice(0, 2).join('/')))].join(', ');
+      assert.fail(`${what}: not within ${timeout} ms (scene ${s.scene}, rows ${rows || 'none'}; ` +
+        `showing ${shown}; see ${file})`);
     }
     await phone.page.waitForTimeout(50);
   }
@@ -250,7 +254,8 @@ test('offline, the installed page reloads mid-puzzle and plays on', async () => 
   await phone.context.setOffline(true);
   await phone.page.reload();
   await phone.firstFrame();
-  await until('the menu offline', (s) => s.scene === 1 && entry(s, 'Node.1')?.interactable);
+  // The menu opens on the map and turns to the reached level's page by itself half a second later.
+  await until('the menu offline', (s) => s.scene === 1 && showing(s, 'LevelSelector/LevelHeading/Title'));
   await tap('button Tab.Level');
   await until('the level page', (s) => entry(s, 'PuzzleButton.1')?.interactable);
   await tap('button PuzzleButton.1');
