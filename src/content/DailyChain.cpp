@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -173,7 +174,12 @@ struct DailyChain::State {
       for (auto& w : x.words) normal += w + " ";
       x.clue = clues.emplace(normal, static_cast<int>(clues.size())).first->second;
       x.opening = openings.emplace(PackChecker::Template(e.clue), static_cast<int>(openings.size())).first->second;
-      x.usable = x.length >= 3 && x.length <= 7 && (e.Reviewed() || PackChecker::SharedStem(answer, e.clue).empty());
+      std::string lower = e.clue;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      // The pack's rules on a row alone: 3 to 7 letters, a clue of at most 60 characters without
+      // the answer in it, and no shared root unless an editor has passed it.
+      x.usable = x.length >= 3 && x.length <= kMaxRows && e.clue.size() <= 60 && lower.find(answer) == std::string::npos &&
+                 (e.Reviewed() || PackChecker::SharedStem(answer, e.clue).empty());
       if (!e.Reviewed())
         for (char c : answer)
           for (auto& w : e.lookalikes)

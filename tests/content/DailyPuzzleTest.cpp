@@ -84,6 +84,15 @@ TEST(DailyPuzzle, TheWeekGetsHarderFromMondayToSunday) {
   }
 }
 
+TEST(DailyPuzzle, DaysAtAndBeyondTheEndsOfTheChainHaveAPuzzle) {
+  for (int64_t day : {DailyPuzzle::kFirstDay - 200, DailyPuzzle::kFirstDay, DailyPuzzle::kLastDay + 1}) {
+    LevelConteiner level = DailyPuzzle::For(ShippedBank(), day);
+    EXPECT_EQ(level.name, "daily," + engine::IsoDate(engine::DateOfDay(day)));
+    EXPECT_GE(level.verticalWord.size(), 4u) << level.name;
+    EXPECT_EQ(level.crossWords->size(), level.verticalWord.size()) << level.name;
+  }
+}
+
 TEST(DailyPuzzle, ABankWithNoThemeLargeEnoughGivesNoRows) {
   auto bank = FixtureSources().bank;
   LevelConteiner level = DailyPuzzle::For(bank, Day("2027-03-01"));
