@@ -194,8 +194,9 @@ int CheckDaily(const engine::Storage& storage, const std::string& dir, const std
   int count[7] = {};
   std::map<std::string, int64_t> lastUsed;
   int64_t first = engine::DayNumber({year, 1, 1}), end = engine::DayNumber({year + 1, 1, 1});
-  // The 30 days before the year count for its first days.
-  for (int64_t day = first - DailyPuzzle::kNoRepeatDays; day < end; ++day) {
+  // The 30 days before the year count for its first days, from the first day of the chain on.
+  for (int64_t day = std::max(first - DailyPuzzle::kNoRepeatDays, std::min(first, DailyPuzzle::kFirstDay)); day < end;
+       ++day) {
     PuzzleSource p = DailyPuzzle::Source(*bank, day);
     std::string date = engine::IsoDate(engine::DateOfDay(day));
     std::vector<std::string> words = p.rows;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "content/DailyPuzzle.h"
@@ -19,7 +21,7 @@ struct Target {
   // n x PackChecker::Difficulty of a puzzle whose rows all hit the targets.
   int Score() const { return rows * (rows - 3 + length + hardness); }
 };
-constexpr std::array<Target, 7> kTargets = {{{4, 0, 4}, {4, 1, 4}, {5, 2, 5}, {5, 3, 5}, {6, 4, 5}, {6, 5, 6}, {7, 6, 6}}};
+constexpr std::array<Target, 7> kTargets = {{{4, 0, 4}, {4, 2, 5}, {5, 2, 5}, {5, 3, 5}, {6, 4, 5}, {6, 5, 6}, {7, 6, 6}}};
 // Bounds the work of one day: search steps per hidden word, hidden words per theme, themed
 // puzzles found before the one nearest the day's difficulty is taken.
 constexpr int kStepBudget = 300;
@@ -75,9 +77,12 @@ struct Theme {
   size_t k() const { return members.size(); }
 };
 
+constexpr int kMaxRows = 7;  // the longest bank answer, so the longest hidden word
+
 struct Day {
-  int tag = -1, hidden = -1;
-  std::vector<int> rows;
+  int tag = -1, hidden = -1, count = 0;
+  std::array<int, kMaxRows> rows{};  // entry ids, the first `count`
+  std::span<const int> Rows() const { return {rows.data(), static_cast<size_t>(count)}; }
 };
 
 // The last day each entry, each hidden word and each theme was used on.
@@ -92,7 +97,7 @@ struct History {
   int Staleness(int id, int64_t day) const { return hidden[id] >= day - kHiddenRest ? 2 : Fresh(id, day) ? 0 : 1; }
   void Use(const Day& d, int64_t day) {
     if (d.hidden >= 0) entries[d.hidden] = hidden[d.hidden] = day;
-    for (int id : d.rows) entries[id] = day;
+    for (int id : d.Rows()) entries[id] = day;
     if (d.tag >= 0) tags[d.tag] = day;
   }
 };
@@ -101,27 +106,32 @@ struct History {
 // puzzle. The most constrained letter is placed first; candidates come best first.
 class RowSearch {
  public:
-  RowSearch(const std::vector<Entry>& entries, const Theme& theme, const std::vector<std::vector<int>>& candidates)
-      : entries_(entries), theme_(theme), candidates_(candidates), chosen_(candidates.size(), -1) {
-    for (size_t i = 0; i < candidates.size(); ++i) order_.push_back(static_cast<int>(i));
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](int a, int b) { return candidates_[a].size() < candidates_[b].size(); });
+  RowSearch(const std::vector<Entry>& entries, const Theme& theme, const std::vector<std::vector<int>>& candidates,
+            int rows)
+      : entries_(entries), theme_(theme), candidates_(candidates), rows_(rows) {
+    chosen_.fill(-1);
+    for (int i = 0; i < rows; ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.begin() + rows, [&](int a, int b) {
+      return candidates_[a].size() != candidates_[b].size() ? candidates_[a].size() < candidates_[b].size() : a < b;
+    });
   }
   bool Run() { return Place(0); }
-  const std::vector<int>& Rows() const { return chosen_; }  // member indexes
+  int Row(int letter) const { return chosen_[letter]; }  // a member index
 
  private:
   bool Clashes(int i) const {
     int sameOpening = 0, opening = entries_[theme_.members[i]].opening;
-    for (int j : chosen_) {
+    const uint8_t* clash = &theme_.clash[static_cast<size_t>(i) * theme_.k()];
+    for (int l = 0; l < rows_; ++l) {
+      int j = chosen_[l];
       if (j < 0) continue;
-      if (theme_.clash[static_cast<size_t>(i) * theme_.k() + j]) return true;
+      if (clash[j]) return true;
       sameOpening += entries_[theme_.members[j]].opening == opening;
     }
     return sameOpening >= 3;
   }
-  bool Place(size_t depth) {
-    if (depth == order_.size()) return true;
+  bool Place(int depth) {
+    if (depth == rows_) return true;
     int letter = order_[depth];
     for (int id : candidates_[letter]) {
       if (++steps_ > kStepBudget) return false;
@@ -136,7 +146,8 @@ class RowSearch {
   const std::vector<Entry>& entries_;
   const Theme& theme_;
   const std::vector<std::vector<int>>& candidates_;  // member indexes per letter
-  std::vector<int> chosen_, order_;
+  int rows_;
+  std::array<int, kMaxRows> chosen_{}, order_{};
   int steps_ = 0;
 };
 
@@ -163,7 +174,12 @@ struct DailyChain::State {
       for (auto& w : x.words) normal += w + " ";
       x.clue = clues.emplace(normal, static_cast<int>(clues.size())).first->second;
       x.opening = openings.emplace(PackChecker::Template(e.clue), static_cast<int>(openings.size())).first->second;
-      x.usable = x.length >= 3 && x.length <= 7 && (e.Reviewed() || PackChecker::SharedStem(answer, e.clue).empty());
+      std::string lower = e.clue;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      // The pack's rules on a row alone: 3 to 7 letters, a clue of at most 60 characters without
+      // the answer in it, and no shared root unless an editor has passed it.
+      x.usable = x.length >= 3 && x.length <= kMaxRows && e.clue.size() <= 60 && lower.find(answer) == std::string::npos &&
+                 (e.Reviewed() || PackChecker::SharedStem(answer, e.clue).empty());
       if (!e.Reviewed())
         for (char c : answer)
           for (auto& w : e.lookalikes)
@@ -209,28 +225,29 @@ struct DailyChain::State {
 
   // n x the puzzle's difficulty, as PackChecker::Difficulty scores it.
   int Score(const Day& d) const {
-    int n = static_cast<int>(d.rows.size()), s = n * (n - 3);
-    for (int id : d.rows) s += entries[id].length + entries[id].hardness;
+    int n = d.count, s = n * (n - 3);
+    for (int id : d.Rows()) s += entries[id].length + entries[id].hardness;
     return s;
   }
 
   // Answers seen within kFresh days count against a puzzle, its hidden word most.
   int Staleness(const Day& d, int64_t day, const History& past) const {
     int s = 12 * past.Staleness(d.hidden, day);
-    for (int id : d.rows) s += past.Fresh(id, day) ? 0 : 2;
+    for (int id : d.Rows()) s += past.Fresh(id, day) ? 0 : 2;
     return s;
   }
 
   Day Build(int64_t day, const History& past) const {
     const Target& target = kTargets[static_cast<size_t>(engine::Weekday(day))];
     Random random{static_cast<uint64_t>(day) * 0xD1B54A32D192ED03ull + 0x5EED};
-    std::vector<int> order(themes.size());
+    std::vector<int>& order = order_;
+    order.resize(themes.size());
     for (size_t t = 0; t < order.size(); ++t) order[t] = static_cast<int>(t);
     random.Shuffle(order);
     // The day's own size first, then the nearest; rested themes first, then any.
     for (int rows : {target.rows, target.rows - 1, target.rows + 1, target.rows - 2})
       for (bool rested : {true, false}) {
-        if (rows < 4 || rows > 7) continue;
+        if (rows < 4 || rows > kMaxRows) continue;
         std::optional<Day> best;
         int bestCost = 0, found = 0;
         Target aim{rows, target.hardness, target.length};
@@ -247,13 +264,13 @@ struct DailyChain::State {
     return {};
   }
 
-  // Work space of Try, kept between calls so that a walk of many days does not allocate.
-  mutable std::vector<std::pair<int, int>> ranked_, hidden_;
+  // Work space of Build and Try, kept between calls so that a walk of many days does not allocate.
+  mutable std::vector<int> order_, ranked_, costs_, counts_, tries_;
+  mutable std::vector<std::pair<int, int>> hidden_;
   mutable std::vector<std::vector<int>> candidates_;
 
   std::optional<Day> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
     const Theme& theme = themes[static_cast<size_t>(tag)];
-    auto& ranked = ranked_;
     auto& hidden = hidden_;
     hidden.clear();
     for (size_t i = 0; i < theme.k(); ++i) {
@@ -262,40 +279,56 @@ struct DailyChain::State {
         hidden.push_back({past.Staleness(id, day), static_cast<int>(i)});
     }
     if (hidden.empty()) return std::nullopt;
-    // Members nearest the day's targets first; a little noise so that equal ones take turns.
-    ranked.clear();
+    // Members nearest the day's targets first, in bank order among equals; a little noise so that
+    // equal ones take turns. Costs are small, so they are sorted by counting.
+    constexpr int kCosts = 64;  // above the dearest: 4 x 10 + 2 x 3 + 6 + 3
+    auto& costs = costs_;
+    costs.assign(theme.k(), -1);
+    auto& counts = counts_;
+    counts.assign(kCosts + 1, 0);
+    int usable = 0, highest = 0;
     for (size_t i = 0; i < theme.k(); ++i) {
       int id = theme.members[i];
       const Entry& e = entries[id];
       if (!e.usable || !past.Free(id, day)) continue;
       int stale = past.Fresh(id, day) ? 0 : 1;
-      int cost = 4 * std::abs(e.hardness - target.hardness) + 2 * std::abs(e.length - target.length) + 6 * stale +
+      costs[i] = 4 * std::abs(e.hardness - target.hardness) + 2 * std::abs(e.length - target.length) + 6 * stale +
                  random.Below(4);
-      ranked.push_back({cost, static_cast<int>(i)});
+      ++counts[static_cast<size_t>(costs[i]) + 1];
+      highest = std::max(highest, costs[i]);
+      ++usable;
     }
-    if (static_cast<int>(ranked.size()) <= target.rows) return std::nullopt;
-    std::sort(ranked.begin(), ranked.end());
+    if (usable <= target.rows) return std::nullopt;
+    for (int c = 1; c <= highest; ++c) counts[c] += counts[c - 1];
+    auto& ranked = ranked_;
+    ranked.resize(static_cast<size_t>(usable));
+    for (size_t i = 0; i < theme.k(); ++i)
+      if (costs[i] >= 0) ranked[static_cast<size_t>(counts[static_cast<size_t>(costs[i])]++)] = static_cast<int>(i);
+    // Fresh hidden words first, in random order among equals.
     random.Shuffle(hidden);
-    std::stable_sort(hidden.begin(), hidden.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    if (hidden.size() > static_cast<size_t>(kHiddenTries)) hidden.resize(kHiddenTries);
+    auto& tries = tries_;
+    tries.clear();
+    for (int staleness = 0; staleness <= 2; ++staleness)
+      for (auto& [s, h] : hidden)
+        if (s == staleness && tries.size() < static_cast<size_t>(kHiddenTries)) tries.push_back(h);
     auto& candidates = candidates_;
     candidates.resize(static_cast<size_t>(target.rows));
-    for (auto& [stale, h] : hidden) {
+    for (int h : tries) {
       const std::string& word = entries[theme.members[h]].answer;
       const uint8_t* gives = &theme.gives[static_cast<size_t>(h) * theme.k()];
       bool possible = true;
       for (size_t l = 0; l < word.size() && possible; ++l) {
         uint32_t bit = 1u << (word[l] - 'a');
         candidates[l].clear();
-        for (auto& [cost, i] : ranked)
+        for (int i : ranked)
           if ((theme.fair[i] & bit) && !gives[i]) candidates[l].push_back(i);
         possible = !candidates[l].empty();
       }
       if (!possible) continue;
-      RowSearch search(entries, theme, candidates);
+      RowSearch search(entries, theme, candidates, target.rows);
       if (!search.Run()) continue;
-      Day d{tag, theme.members[h], {}};
-      for (int i : search.Rows()) d.rows.push_back(theme.members[i]);
+      Day d{tag, theme.members[h], target.rows, {}};
+      for (int l = 0; l < target.rows; ++l) d.rows[l] = theme.members[search.Row(l)];
       return d;
     }
     return std::nullopt;
@@ -307,7 +340,7 @@ struct DailyChain::State {
     if (d.hidden < 0) return s;
     s.hidden = entries[d.hidden].answer;
     s.theme = themes[static_cast<size_t>(d.tag)].name;
-    for (int id : d.rows) s.rows.push_back(entries[id].answer);
+    for (int id : d.Rows()) s.rows.push_back(entries[id].answer);
     return s;
   }
 };
@@ -315,9 +348,8 @@ struct DailyChain::State {
 DailyChain::DailyChain(const std::map<std::string, BankEntry>& bank) : state_(std::make_unique<State>(bank)) {}
 DailyChain::~DailyChain() = default;
 
-
 PuzzleSource DailyChain::Source(int64_t day) {
-  if (day < DailyPuzzle::kFirstDay)
+  if (day < DailyPuzzle::kFirstDay || day > DailyPuzzle::kLastDay)
     return state_->SourceOf(state_->Build(day, History(state_->entries.size(), state_->themes.size())));
   return state_->SourceOf(state_->At(day));
 }

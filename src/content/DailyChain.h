@@ -1,8 +1,8 @@
 // The daily puzzles of one clue bank, built one day after the other from DailyPuzzle::kFirstDay,
 // since what a day may use depends on the days before it. Keeps what it needs of the bank and
 // every day built so far; asking for a day builds the missing days up to it, so the first call
-// walks from kFirstDay and the next day costs one puzzle. A day before kFirstDay is built as if
-// nothing came before it.
+// walks from kFirstDay and the next day costs one puzzle. A day before kFirstDay or after kLastDay
+// is built as if nothing came before it.
 //
 // DailyPuzzle keeps one per bank for the game; tools and benchmarks may make their own. Not
 // thread-safe: one caller at a time (DailyPuzzle locks around its own).

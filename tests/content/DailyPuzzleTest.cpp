@@ -29,7 +29,7 @@ TEST(DailyPuzzle, ADayIsBuiltLikeAShippedPuzzleAndTheSameEachTime) {
   LevelConteiner first = DailyPuzzle::For(ShippedBank(), day);
   EXPECT_EQ(first.name, "daily,2027-03-01");
   // Pinned so that a change of the generator, which changes everyone's puzzles, is seen.
-  EXPECT_EQ(first.verticalWord, "raft");
+  EXPECT_EQ(first.verticalWord, "stew");
   ASSERT_EQ(first.crossWords->size(), first.verticalWord.size());
   for (size_t r = 0; r < first.verticalWord.size(); ++r) {
     const CrossWord& row = (*first.crossWords)[r];
@@ -81,6 +81,15 @@ TEST(DailyPuzzle, TheWeekGetsHarderFromMondayToSunday) {
   for (int w = 1; w < 7; ++w) {
     EXPECT_LT(score[w - 1], score[w]) << "mean difficulty of weekday " << w - 1 << " against " << w;
     EXPECT_LE(rows[w - 1], rows[w]) << "largest puzzle of weekday " << w - 1 << " against " << w;
+  }
+}
+
+TEST(DailyPuzzle, DaysAtAndBeyondTheEndsOfTheChainHaveAPuzzle) {
+  for (int64_t day : {DailyPuzzle::kFirstDay - 200, DailyPuzzle::kFirstDay, DailyPuzzle::kLastDay + 1}) {
+    LevelConteiner level = DailyPuzzle::For(ShippedBank(), day);
+    EXPECT_EQ(level.name, "daily," + engine::IsoDate(engine::DateOfDay(day)));
+    EXPECT_GE(level.verticalWord.size(), 4u) << level.name;
+    EXPECT_EQ(level.crossWords->size(), level.verticalWord.size()) << level.name;
   }
 }
 
