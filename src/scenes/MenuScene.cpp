@@ -369,6 +369,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._levelSelector = &selector;
     m._tabs = tabs;
     m._levelTab = tabButtons[1];
+    m._dailyTab = tabButtons[2];
   });
   auto* audio = &scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([&](AuidoManager& a) {
     a.pop = ClipSynth::Clip("pop");

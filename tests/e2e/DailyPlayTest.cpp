@@ -128,7 +128,9 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   driver->TapButton("GameOverHomeButton");
   driver->Frames(2);
   EXPECT_EQ(engine().storage().ReadAll(savePath()), sagaBefore) << "the daily wrote into the saga's progress";
-  driver->TapButton("Tab.Daily");
+  driver->Wait(1);
+  EXPECT_TRUE(ShownNow("Page.Daily")) << "back from a daily, the menu shows the daily page";
+  EXPECT_FALSE(ShownNow("Page.Level"));
   EXPECT_EQ(Text("DailyStatus"), "Solved: come back tomorrow");
   EXPECT_EQ(Text("DailyPlay/Label"), "VIEW");
   EXPECT_EQ(Text("DailyStreak"), "Streak: 1 day");
