@@ -29,11 +29,12 @@ void BM_ColdDay(benchmark::State& state, int year) {
   state.counters["days_walked"] = static_cast<double>(day - DailyPuzzle::kFirstDay + 1);
 }
 
+// Through DailyPuzzle::For, as the game asks: the cache's check of the bank, one day built, its
+// puzzle made.
 void BM_NextDay(benchmark::State& state) {
   int64_t day = Day(2030, 6, 15);
-  DailyChain chain(Bank());
-  chain.Source(day);
-  for (auto _ : state) benchmark::DoNotOptimize(chain.Source(++day));
+  DailyPuzzle::For(Bank(), day);
+  for (auto _ : state) benchmark::DoNotOptimize(DailyPuzzle::For(Bank(), ++day));
 }
 
 void BM_LoadBank(benchmark::State& state) {

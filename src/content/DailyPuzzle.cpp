@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "content/DailyChain.h"
 #include "content/PackBuilder.h"
@@ -9,15 +10,15 @@
 
 namespace {
 
+// What tells one bank from another in the cache: every field the chain reads. Only compared within
+// one run, so the standard library's fast string hash will do.
 uint64_t Fingerprint(const std::map<std::string, BankEntry>& bank) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](const std::string& s) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    h = (h ^ 0xFF) * 1099511628211ull;
-  };
+  std::hash<std::string_view> hash;
+  uint64_t h = bank.size();
+  auto mix = [&](std::string_view s) { h = (h ^ hash(s)) * 0x100000001B3ull + s.size(); };
   for (auto& [answer, e] : bank) {
     mix(answer);
-    mix(std::to_string(e.size));
+    h = (h ^ static_cast<uint64_t>(e.size)) * 0x100000001B3ull;
     mix(e.style);
     for (auto& t : e.tags) mix(t);
     mix(e.clue);

@@ -20,8 +20,9 @@
 //
 // Days are chained from kFirstDay: what a day may use depends on the days before it
 // (DailyChain). A chain is kept per bank in a process-wide cache, so the first call walks from
-// kFirstDay (about 25 ms for a day in 2030, bench_daily_puzzle) and the next day costs one puzzle.
-// Choices use integers and our own random numbers only, so every platform builds the same bytes.
+// kFirstDay and the next day costs one puzzle; every call checks the bank against the cache, a
+// pass over the bank (bench_daily_puzzle measures all three). Choices use integers and our own
+// random numbers only, so every platform builds the same bytes.
 //
 // Returns values the caller owns; any thread (the cache is locked).
 #pragma once
