@@ -6,8 +6,9 @@
 #   fuzz    FUZZ_RUNS libFuzzer executions (default 10,000,000) shared by the fuzz targets
 #           according to FUZZ_SHARES, built with clang, libFuzzer, ASan and UBSan (build-fuzz),
 #           each target started from its corpus in fuzz/corpus: executions and crashes per target.
-#   kill    KILLS SIGKILLs of a process saving progress and preferences (default 1000), through
-#           the reliability test program (build-rel): torn or unreadable files.
+#   kill    KILLS SIGKILLs of a process saving progress and preferences, and as many of one counting
+#           statistics (default 1000 each), through the reliability test program (build-rel): torn
+#           or unreadable files.
 # Usage: scripts/reliability-report.sh [monkey|fuzz|kill]...  (all three when none is named)
 # Work files go to REPORT_DIR (default /dev/shm/wordspine-reliability); JOBS processes at a time.
 set -euo pipefail
@@ -20,7 +21,7 @@ MONKEY_SEEDS=${MONKEY_SEEDS:-"1 2 3 4 5 6 7 8 9 10 11 12"}
 FUZZ_RUNS=${FUZZ_RUNS:-10000000}
 # Shares of FUZZ_RUNS in per mille: the targets that play scenes for every input run slower, and
 # get fewer executions, than the pure readers.
-FUZZ_SHARES=${FUZZ_SHARES:-"save_file:3 preferences:3 level_pack:150 tutorial_puzzle:200 dictionary:120 pack_csv:398 word_list:120 keyboard_layouts:3 driver_script:3"}
+FUZZ_SHARES=${FUZZ_SHARES:-"save_file:3 preferences:3 level_pack:150 tutorial_puzzle:200 dictionary:120 pack_csv:395 word_list:120 keyboard_layouts:3 driver_script:3 statistics:3"}
 KILLS=${KILLS:-1000}
 mkdir -p "$OUT"
 export TMPDIR="$OUT"  # scratch data folders on the same (memory) file system
@@ -99,7 +100,7 @@ kill_test() {
   cmake --build build-rel -j "$JOBS" --target wordspine_tests_reliability >/dev/null
   WORDSPINE_KILLS=$KILLS build-rel/tests/wordspine_tests_reliability --gtest_filter='SaveKillTest.*' >"$OUT/kill.log" 2>&1 ||
     { cat "$OUT/kill.log"; echo "kill test FAILED"; return 1; }
-  grep '^kill test:' "$OUT/kill.log"
+  grep '^kill test' "$OUT/kill.log"
 }
 
 parts=("$@")

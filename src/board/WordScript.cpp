@@ -7,6 +7,7 @@
 #include "board/WordManager.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
@@ -130,6 +131,7 @@ void WordScript::CheckIfSolved() {
   InputManager::Instance()->OnWordSubmit();
   for (auto* t : _fieldTiles) {
     if (!t->IsCorrect()) {
+      Statistics::Instance()->WrongRow();
       StartCoroutine(WrongSequance());
       return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "input/CameraController.h"
@@ -46,6 +47,7 @@ void GameManager::StartGame() {
 
 void GameManager::OnWordCorrect() {
   SetCoin(Coin() + OnWordSubbmitCoin);
+  Statistics::Instance()->RowSolved();
   OnWordCorrectDone.Invoke();
 }
 
@@ -70,6 +72,7 @@ void GameManager::ResetPowerUps() {
 void GameManager::OnLevelCleared() {
   SetLevelIndex(CalculateLevel() / 5);
   win = 1;
+  Statistics::Instance()->PuzzleSolved(false);
   StartCoroutine(EndingSequence());
 }
 

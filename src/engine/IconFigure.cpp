@@ -119,6 +119,13 @@ Figure IconFigure(Shape shape, Color main) {
       ellipse(0, 0, 0.13f, 0.13f, dark);
       break;
     }
+    case Shape::BarChart:
+      // Three bars rising on a base line.
+      box(-0.38f, -0.34f, -0.16f, -0.04f, 0.04f, main);
+      box(-0.11f, -0.34f, 0.11f, 0.14f, 0.04f, main);
+      box(0.16f, -0.34f, 0.38f, 0.38f, 0.04f, main);
+      stroke({{-0.46f, -0.41f}, {0.46f, -0.41f}}, false, 0.035f, main);
+      break;
     case Shape::RevealLetter:
       box(-0.34f, -0.38f, 0.26f, 0.22f, 0.08f, main);
       Letter(f, -0.04f, -0.08f, 0.4f, ink);

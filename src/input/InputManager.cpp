@@ -7,6 +7,7 @@
 #include "board/WordScript.h"
 #include "core/GameManager.h"
 #include "core/PowerUps.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
@@ -173,6 +174,7 @@ void InputManager::ApplyTap(TileScript* tile) {
     // One that would change nothing stays armed and costs nothing.
     if (!(this->*armed->apply)(tile)) return;
     game->SetCoin(game->Coin() - StoredPreferences::GetInt(armed->key));
+    Statistics::Instance()->PowerUpUsed(armed->id);
     game->OnPowerUpUse();
     return;
   }

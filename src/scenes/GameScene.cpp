@@ -8,6 +8,7 @@
 #include "content/LevelBuilder.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/Renderers.h"
@@ -261,5 +262,6 @@ void BuildGameScene(Scene& scene, const LevelData& pack) {
     b._spaceing = tuning::kColumnSpacing;
     b._spaceingY = tuning::kRowSpacing;
   });
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
   BuildBoard(scene, true, pack.levelContainers.size());
 }

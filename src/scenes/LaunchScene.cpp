@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PowerUps.h"
 #include "core/SceneLoader.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "input/CameraController.h"
 #include "input/KeyScript.h"
@@ -75,6 +76,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
     scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
     return;
   }
+  // Practice: nothing of it is counted.
+  scene.CreateObject("Statistics").AddComponent<Statistics>([](Statistics& s) { s.counting = false; });
   BoardParts parts = BuildBoard(scene, /*saveData=*/false, puzzleCount);
   scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
 

@@ -15,6 +15,7 @@ const Sprite kTab{"tab", kNight, Shape::Rect, 0};
 const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};
 const Sprite kTabMapIcon{"tab-map", kPaper, Shape::Star, 0.2f};
 const Sprite kTabLevelIcon{"tab-level", kPaper, Shape::Play, 0.2f};
+const Sprite kTabStatsIcon{"tab-stats", kPaper, Shape::BarChart, 0.2f};
 const Sprite kTabSettingsIcon{"tab-settings", kPaper, Shape::Gear, 0.2f};
 
 // A wide road with a kerb; the stretch already travelled is the done colour.
@@ -41,5 +42,11 @@ const Sprite kStatusDisc{"status-disc", kNight, Shape::Circle, 0.5f};
 const Sprite kCheck{"check", kGreen, Shape::Check, 0.2f};
 const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
 const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
+
+const Sprite kStatsCard{"stats-card", kSlate, Shape::RoundedRect, 0.2f};
+const Sprite kStatsPanel{"stats-panel", kSlate, Shape::RoundedRect, 0.06f};
+const Sprite kStatsBar{"stats-bar", kAccent, Shape::RoundedRect, 0.25f};
+const Sprite kStatsBarToday{"stats-bar-today", kGold, Shape::RoundedRect, 0.25f};
+const Sprite kStatsBarEmpty{"stats-bar-empty", kTrack, Shape::RoundedRect, 0.5f};
 
 }  // namespace looks

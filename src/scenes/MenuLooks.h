@@ -7,7 +7,7 @@
 namespace looks {
 
 extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTabSelected;
-extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabSettingsIcon;
+extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabStatsIcon, kTabSettingsIcon;
 // The map: the road and its passed stretch, the three node looks, and the badges on them.
 extern const engine::Sprite kLine, kLinePassed;
 extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected;
@@ -16,5 +16,8 @@ extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
 // The level page.
 extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
 extern const engine::Sprite kSwitch;
+// The statistics page: its cards, the chart's panel (which takes the screen's height, so its
+// corners are a smaller share), a day's bar, today's, and the stub of a day without rows.
+extern const engine::Sprite kStatsCard, kStatsPanel, kStatsBar, kStatsBarToday, kStatsBarEmpty;
 
 }  // namespace looks

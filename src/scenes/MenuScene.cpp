@@ -1,5 +1,7 @@
 #include "scenes/MenuScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,10 @@
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
+#include "core/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
+#include "engine/TextMeasure.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
 #include "feedback/ClipSynth.h"
@@ -16,12 +20,14 @@
 #include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
+#include "scenes/StatsPage.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
 #include "screens/MenuDisplay.h"
 #include "screens/PuzzleButton.h"
 #include "screens/PuzzleSelector.h"
 #include "screens/SagaDisplay.h"
+#include "screens/StatsDisplay.h"
 #include "screens/TabButton.h"
 #include "screens/TabGroup.h"
 #include "screens/Window_Graph.h"
@@ -47,7 +53,22 @@ constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 130, kStatusIconSize = 80, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
 constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
-constexpr float kTabIconSize = 64;
+constexpr float kTabIconSize = 64, kTabLabelHeight = 60;
+
+struct TabSpec {
+  const char* name;
+  const char* label;
+  const engine::Sprite* icon;
+  GameObject* page;
+};
+
+// One size for every tab's label: the small type, or less when more tabs share the bar and the
+// widest label would not fit its tab with a tenth of it kept clear at each side.
+float TabLabelSize(const std::vector<TabSpec>& tabs, float tabWidth) {
+  float widest = 0;
+  for (const TabSpec& tab : tabs) widest = std::max(widest, engine::TextMeasure::Width(tab.label, looks::kSmallFont, true));
+  return std::min(looks::kSmallFont, std::floor(looks::kSmallFont * tabWidth * 0.8f / widest));
+}
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -278,11 +299,13 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._default.levelProggress.assign(pack.levelContainers.size(), LevelProggress{});
   });
   scene.CreateObject("GameManager").AddComponent<GameManager>();
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
 
   GameObject& canvas = ui::MakeCanvas(scene, "MenuCanvas");
   Picture(ui::Fill(canvas, "Background"), looks::kMenuBackground);
   GameObject& mapPage = Page(canvas, "Page.Map");
   GameObject& levelPage = Page(canvas, "Page.Level");
+  GameObject& statsPage = Page(canvas, "Page.Stats");
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
   // The tab bar; a tab's place among its siblings is the index of its page.
@@ -290,19 +313,21 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
                          {engine::kCanvasWidth, menu::kTabBarHeight});
   ui::AddImage(barRt, &looks::kTabBar);
   std::vector<TabButton*> tabButtons;
-  float tabWidth = engine::kCanvasWidth / 3;
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
-  struct TabSpec { const char* name; const char* label; const engine::Sprite* icon; };
-  const TabSpec kTabs[] = {{"Tab.Map", "MAP", &looks::kTabMapIcon},
-                           {"Tab.Level", "LEVEL", &looks::kTabLevelIcon},
-                           {"Tab.Settings", "SETTINGS", &looks::kTabSettingsIcon}};
-  for (int k = 0; k < 3; ++k) {
+  const std::vector<TabSpec> kTabs{{"Tab.Map", "MAP", &looks::kTabMapIcon, &mapPage},
+                                   {"Tab.Level", "LEVEL", &looks::kTabLevelIcon, &levelPage},
+                                   {"Tab.Stats", "STATS", &looks::kTabStatsIcon, &statsPage},
+                                   {"Tab.Settings", "SETTINGS", &looks::kTabSettingsIcon, &settingsPage}};
+  const int kTabCount = static_cast<int>(kTabs.size());
+  const float tabWidth = engine::kCanvasWidth / static_cast<float>(kTabCount);
+  const float labelSize = TabLabelSize(kTabs, tabWidth);
+  for (int k = 0; k < kTabCount; ++k) {
     auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
                         {tabWidth, menu::kTabBarHeight});
     auto& background = ui::AddImage(rt, &looks::kTab);
     Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 32}, {kTabIconSize, kTabIconSize}), *kTabs[k].icon);
-    ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth - 40, 60}), kTabs[k].label,
-                looks::kSmallFont, looks::kPaper)
+    ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth, kTabLabelHeight}), kTabs[k].label,
+                labelSize, looks::kPaper)
         .bold = true;
     auto& tab = rt.gameObject().AddComponent<TabButton>([&](TabButton& t) {
       t.group = tabs;
@@ -314,16 +339,21 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     tabButtons.push_back(&tab);
   }
   tabs->tabButtons = tabButtons;
-  tabs->tabs = {&mapPage, &levelPage, &settingsPage};
+  for (const TabSpec& spec : kTabs) tabs->tabs.push_back(spec.page);
 
   BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
+  // The page reads the statistics afresh whenever its tab shows it.
+  StatsDisplay* stats = &BuildStatsPage(statsPage);
+  for (int k = 0; k < kTabCount; ++k)
+    if (kTabs[k].page == &statsPage) tabButtons[k]->OnSelect.Add([stats] { stats->Show(); });
 
   Heading(settingsPage, "SettingsHeading", "SETTINGS");
   engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
   engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
 
   levelPage.SetActive(false);
+  statsPage.SetActive(false);
   settingsPage.SetActive(false);
   BuildQuitPanel(scene);
 

@@ -2,6 +2,8 @@
 // power-up, into the game; and a later launch that goes straight to the menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PlayHelpers.h"
 #include "TestSupport.h"
 #include "core/SavingManager.h"
@@ -81,6 +83,8 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   driver->Wait(1.2);
   EXPECT_TRUE(Step(4));
 
+  // Practice: its rows, wrong tries and power-up are not the player's statistics.
+  EXPECT_FALSE(std::filesystem::exists(dataDir + "/statistics.txt"));
   driver->TapButton("TutorialDoneButton");
   driver->Frames(1);
   d = Dump();

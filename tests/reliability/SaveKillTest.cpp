@@ -3,8 +3,10 @@
 // "Coin" = k) it tells the parent k through a pipe, so that afterwards the parent knows what "the
 // previous or the new content" is for each file: the last step begun, or the one before it (what
 // the file held before this child, if that was the child's first step); and the preferences hold
-// the last step only if the save does too. The number of kills comes from WORDSPINE_KILLS (30 by
-// default; the reliability report asks for 1000).
+// the last step only if the save does too. The statistics get the same treatment: a child counts
+// events (each written at once), and the file must hold every event begun but the one in flight.
+// The number of kills comes from WORDSPINE_KILLS (30 by default; the reliability report asks for
+// 1000) for each.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 
 #include "core/PlayerData.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -74,6 +77,40 @@ int StepOf(const std::string& text) {
   } catch (...) {
     _exit(4);
   }
+}
+
+// The statistics child: counts one event per step, cycling through the kinds, until it is killed.
+[[noreturn]] void CountEvents(const std::string& folder, int first, int announce) {
+  try {
+    engine::NullPlatform platform(folder);
+    engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, 1});
+    engine.logger().SetSink([](const std::string&) {});
+    engine.RegisterScene(0, [](engine::Scene& scene) { scene.CreateObject("Statistics").AddComponent<Statistics>(); });
+    engine.LoadScene(0);
+    engine.Step(1.0f / 60);  // the store loads what the last child left
+    Statistics* stats = Statistics::Instance();
+    for (int k = first;; ++k) {
+      if (write(announce, &k, sizeof k) != sizeof k) _exit(3);
+      switch (k % 4) {
+        case 0: stats->RowSolved(); break;
+        case 1: stats->WrongRow(); break;
+        case 2: stats->PowerUpUsed(static_cast<PowerUp>(k / 4 % kPowerUpCount)); break;
+        default: stats->PuzzleSolved(k / 4 % 2 == 0); break;
+      }
+    }
+  } catch (...) {
+    _exit(4);
+  }
+}
+
+// How many events the statistics text holds, or -1 when it does not read.
+int EventsIn(const std::string& text) {
+  auto json = engine::ParseJson(text);
+  auto record = json ? StatisticsFromJson(*json) : std::nullopt;
+  if (!record) return -1;
+  int events = record->rowsSolved + record->wrongRows + record->sagaSolved + record->dailySolved;
+  for (int used : record->powerUpsUsed) events += used;
+  return events;
 }
 
 int Kills() {
@@ -137,6 +174,51 @@ TEST(SaveKillTest, AKilledWriterLeavesThePreviousOrTheNewSaveAndPreferencesWhole
   // One line for the reliability report.
   std::printf("kill test: %d kills, %d torn or unreadable, %d between the two files, last step %d, %d temporaries left\n",
               kills, torn, midWrite, saved, temporaries);
+}
+
+TEST(SaveKillTest, AKilledCounterLeavesTheStatisticsWholeWithTheEventInFlightThereOrNot) {
+  engine::ScratchFolder folder;
+  std::string dir = folder.path().string();
+  engine::Storage storage(dir);
+  std::mt19937 random(20261223);
+  std::uniform_int_distribution<int> delayUs(0, 6000);
+  const std::string path = dir + "/statistics.txt";
+  int counted = 0;  // the events the file holds
+  int kills = Kills(), torn = 0, inFlight = 0;
+  for (int round = 0; round < kills; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      CountEvents(dir, counted + 1, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    if (random() % 8 != 0) usleep(static_cast<useconds_t>(delayUs(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status) << " at kill " << round;
+    int first = counted + 1, last = counted, k = 0;
+    while (read(pipeFds[0], &k, sizeof k) == sizeof k) last = k;
+    close(pipeFds[0]);
+
+    auto text = storage.ReadAll(path);
+    int events = text ? EventsIn(*text) : 0;
+    bool whole = events >= 0 && (events == last || (last >= first && events == last - 1)) &&
+                 !storage.Exists(path + ".damaged");
+    if (!whole) {
+      ++torn;
+      ADD_FAILURE() << "kill " << round << ": events " << first << " to " << last << " begun, the file holds "
+                    << events << " (-1: torn or unreadable)";
+      break;
+    }
+    if (events != last) ++inFlight;
+    counted = events;
+  }
+  std::printf("kill test (statistics): %d kills, %d torn or unreadable, %d with the event in flight lost, %d events counted\n",
+              kills, torn, inFlight, counted);
 }
 
 }  // namespace

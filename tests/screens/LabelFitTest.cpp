@@ -83,6 +83,8 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the map");
   driver->TapButton("Tab.Level");
   ExpectScreenFits("the level page");
+  driver->TapButton("Tab.Stats");
+  ExpectScreenFits("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
 

@@ -308,6 +308,8 @@ TEST_F(MenuSceneTest, EveryPageKeepsItsControlsLargeAndApart) {
   ExpectRoomyControlsApart(*engine().scene());
   Tap("Tab.Level");
   ExpectRoomyControlsApart(*engine().scene());
+  Tap("Tab.Stats");
+  ExpectRoomyControlsApart(*engine().scene());
   Tap("Tab.Settings");
   ExpectRoomyControlsApart(*engine().scene());
 }

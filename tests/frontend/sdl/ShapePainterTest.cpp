@@ -91,6 +91,7 @@ TEST_F(ShapePainterTest, EveryShapeCoversItsPictureAndLeavesTheRestOfItsBox) {
       {Shape::Star, {{0, 0}, {0, 0.4f}, {0.4f, 0.1f}}, {{0, -0.4f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, {}},
       {Shape::Backspace, {{0.42f, 0}, {0.1f, 0}, {0, 0.28f}}, {{-0.12f, 0.1f}, {0, 0.45f}, {0.3f, 0}}, {}},
       {Shape::Home, {{0, 0.3f}, {-0.2f, -0.3f}}, {{0.45f, -0.3f}, {-0.3f, 0.35f}}, {{0, -0.35f}}},
+      {Shape::BarChart, {{-0.27f, -0.2f}, {0, 0.05f}, {0.27f, 0.3f}, {0, -0.41f}}, {{-0.27f, 0.2f}, {0, 0.3f}, {-0.42f, 0.3f}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.shape));

@@ -1,0 +1,83 @@
+#include "core/Statistics.h"
+
+#include <climits>
+
+#include "engine/Engine.h"
+
+namespace {
+void Count(int& counter) {
+  if (counter < INT_MAX) ++counter;
+}
+}  // namespace
+
+std::string Statistics::path() {
+  return engine::Engine::Get().storage().persistentDataPath() + "/statistics.txt";
+}
+
+void Statistics::Awake() { Load(); }
+
+void Statistics::Load() {
+  auto& storage = engine::Engine::Get().storage();
+  // Counts that could not be written are still the player's.
+  auto text = storage.Unsaved(path());
+  if (!text && !storage.Exists(path())) return;
+  if (!text) text = storage.ReadAll(path());
+  auto json = text ? engine::ParseJson(*text) : std::nullopt;
+  auto loaded = json ? StatisticsFromJson(*json) : std::nullopt;
+  if (!loaded) {
+    // Kept, so that the next write does not destroy what might still be read by hand.
+    bool kept = storage.KeepAside(path());
+    engine::Log("Statistics file could not be read; starting fresh, " +
+                (kept ? "keeping it as " + path() + ".damaged" : std::string("and it could not be kept aside")));
+    return;
+  }
+  record_ = std::move(*loaded);
+}
+
+void Statistics::Write() {
+  auto& storage = engine::Engine::Get().storage();
+  bool wasFailing = storage.Failing(path());
+  if (storage.WriteAllAtomic(path(), engine::DumpCompact(ToJson(record_)))) {
+    if (wasFailing) engine::Log("Statistics are saved again in " + path());
+    return;
+  }
+  if (!wasFailing) engine::Log("Statistics cannot be saved to " + path() + "; the game goes on and tries again at the next count");
+}
+
+DayCounts& Statistics::Today() {
+  return record_.Day(engine::LocalDay(engine::Engine::Get().platform().WallTime()));
+}
+
+void Statistics::RowSolved() {
+  if (!counting) return;
+  Count(record_.rowsSolved);
+  Count(Today().rowsSolved);
+  Write();
+}
+
+void Statistics::WrongRow() {
+  if (!counting) return;
+  Count(record_.wrongRows);
+  Write();
+}
+
+void Statistics::PowerUpUsed(PowerUp kind) {
+  if (!counting) return;
+  Count(record_.powerUpsUsed[Slot(kind)]);
+  Write();
+}
+
+void Statistics::PuzzleSolved(bool daily) {
+  if (!counting) return;
+  Count(daily ? record_.dailySolved : record_.sagaSolved);
+  Count(Today().puzzlesSolved);
+  Write();
+}
+
+void Statistics::DailySolved(int64_t puzzleDay, const engine::WallClock& now) {
+  if (!counting || puzzleDay != engine::LocalDay(now)) return;
+  StreakState next = Streak::Solved(record_.streak, now);
+  if (next == record_.streak) return;
+  record_.streak = next;
+  Write();
+}
