@@ -29,6 +29,7 @@ std::unique_ptr<engine::Platform> HeadlessPlatform(const std::string& dataFolder
 #ifdef WORDSPINE_HAVE_SDL
 int RunDesktop(const GameOptions& options) {
   sdlfront::SdlPlatform platform(options.dataDir.empty() ? sdlfront::SdlPlatform::DesktopDataFolder() : options.dataDir);
+  if (options.date) platform.PinWallClock(options.PinnedClock(platform.WallTime().utcOffsetMinutes));
   sdlfront::WindowOptions window{options.fullscreen, options.width, options.height};
   window.rememberSize = true;
   window.useRememberedSize = !options.sizeGiven;

@@ -1,6 +1,7 @@
 // wordspine in the browser: the game page, and the page's test hook. The page passes a ?scene=kit
 // in its address on as --scene kit (the keyboard-kit demo has no button; any scene's name works),
-// and ?seed=N and ?puzzle=N as --seed N and --puzzle N (the tests replay the native build's runs).
+// ?seed=N and ?puzzle=N as --seed N and --puzzle N (the tests replay the native build's runs), and
+// ?date=YYYY-MM-DD as --date (a fixed day for the daily puzzle).
 #include <emscripten.h>
 
 #include <iostream>
@@ -94,6 +95,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
 int main(int argc, char** argv) {
   const GameOptions options = GameOptions::Parse(argc, argv);
   page = new Page;
+  if (options.date) page->platform.PinWallClock(options.PinnedClock(page->platform.WallTime().utcOffsetMinutes));
   if (!page->app.Open()) {
     std::cerr << "wordspine: the page cannot draw (" << page->app.error() << ")\n";
     return 1;

@@ -110,6 +110,7 @@ engine::Sequence WordManager::UnLockRandomLettersSequnce(std::string letters, en
       TileScript* jumper = NewJumpingTile();
       jumper->gameObject().SetPosition(pos);
       WordScript* picked = rows[random.Range(static_cast<int>(rows.size()))];
+      GameManager::Instance()->OnRowHelped(picked->Index);
       JumpTile(jumper, jumper, letter, picked);
     }
     co_await engine::Wait{0.1f};

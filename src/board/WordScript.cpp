@@ -6,7 +6,7 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "core/GameManager.h"
-#include "core/SavingManager.h"
+#include "core/PlayerData.h"
 #include "core/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
@@ -224,7 +224,7 @@ void WordScript::ShowVertical() {
 }
 
 void WordScript::LoadWord() {
-  const LevelProggress* record = SavingManager::Instance()->ProgressAt(GameManager::Instance()->PuzzleIndex());
+  const LevelProggress* record = GameManager::Instance()->CurrentRecord();
   if (!record || record->level != GameManager::Instance()->currentLevel().name) return;
   for (auto& entry : record->wordData) {
     if (entry.word == _word) {
@@ -235,9 +235,9 @@ void WordScript::LoadWord() {
 }
 
 void WordScript::SaveWord() {
-  SavingManager* store = SavingManager::Instance();
-  if (!store->saveData) return;
-  LevelProggress* found = store->ProgressAt(GameManager::Instance()->PuzzleIndex());
+  GameManager* game = GameManager::Instance();
+  if (!game->RecordsProgress()) return;
+  LevelProggress* found = game->CurrentRecord();
   if (!found) return;
   LevelProggress& record = *found;
   if (record.level.empty()) {
@@ -269,6 +269,7 @@ engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
   _animated = true;
   engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
+  GameManager::Instance()->OnRowWrong(Index);
   AuidoManager::Instance()->OnWrong();
   Shake();
   co_await engine::Wait{0.1f};

@@ -15,6 +15,10 @@ int LevelBuilder::PlayableIndex(int stored) const {
 }
 
 void LevelBuilder::Start() {
+  if (puzzle) {
+    GenerateLevel(*puzzle);
+    return;
+  }
   if (levelDatas.levelContainers.empty()) return;
   GameManager* game = GameManager::Instance();
   int index = PlayableIndex(game->PuzzleIndex());

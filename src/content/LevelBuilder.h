@@ -1,8 +1,10 @@
 // Lays the current puzzle out as word rows when the game scene starts: records the puzzle in the
 // GameManager, creates a row per CrossWord from `wordTemplate` under itself, shifts each row left
 // by its vertical-word column so that the vertical word stands in one column, and registers the
-// rows with the WordManager in puzzle order.
+// rows with the WordManager in puzzle order. A daily's builder is given its puzzle instead.
 #pragma once
+#include <optional>
+
 #include "content/LevelData.h"
 #include "engine/Component.h"
 #include "engine/Template.h"
@@ -12,6 +14,8 @@ class WordScript;
 class LevelBuilder : public engine::Component {
  public:
   LevelData levelDatas;
+  // When set (a daily), built instead of the saga's current puzzle; PuzzleIndex is left alone.
+  std::optional<LevelConteiner> puzzle;
   engine::Template<WordScript> wordTemplate;
   float verticalWordOffset = 4;
   float _spaceing = 1;

@@ -14,26 +14,33 @@ std::optional<BuiltPack> PackBuilder::Build(const ContentSources& sources, std::
     if (p.rows.size() != p.hidden.size())
       add(-1, std::to_string(p.rows.size()) + " rows for the " + std::to_string(p.hidden.size()) + " letters of \"" +
                   p.hidden + "\"");
-    LevelConteiner level(name);
-    level.verticalWord = p.hidden;
-    for (size_t r = 0; r < p.rows.size(); ++r) {
-      const std::string& answer = p.rows[r];
-      auto entry = sources.bank.find(answer);
-      if (entry == sources.bank.end()) {
-        add(static_cast<int>(r), "answer \"" + answer + "\" is not in the clue bank");
-        continue;
-      }
-      size_t at = r < p.hidden.size() ? answer.find(p.hidden[r]) : std::string::npos;
-      if (at == std::string::npos) {
-        add(static_cast<int>(r), "answer \"" + answer + "\" holds no '" +
-                                     (r < p.hidden.size() ? std::string(1, p.hidden[r]) : std::string("?")) + "'");
-        continue;
-      }
-      level.crossWords->push_back(CrossWord(answer, entry->second.clue, static_cast<int>(at)));
-    }
+    LevelConteiner level = Puzzle(p, sources.bank, name, problems);
     if (p.number == 0) out.tutorial = level;
     else out.pack.levelContainers.push_back(level);
   }
   if (problems.size() != before) return std::nullopt;
   return out;
+}
+
+LevelConteiner PackBuilder::Puzzle(const PuzzleSource& p, const std::map<std::string, BankEntry>& bank,
+                                   const std::string& name, std::vector<PackProblem>& problems) {
+  auto add = [&](int row, const std::string& why) { problems.push_back({p.number, row, why, name}); };
+  LevelConteiner level(name);
+  level.verticalWord = p.hidden;
+  for (size_t r = 0; r < p.rows.size(); ++r) {
+    const std::string& answer = p.rows[r];
+    auto entry = bank.find(answer);
+    if (entry == bank.end()) {
+      add(static_cast<int>(r), "answer \"" + answer + "\" is not in the clue bank");
+      continue;
+    }
+    size_t at = r < p.hidden.size() ? answer.find(p.hidden[r]) : std::string::npos;
+    if (at == std::string::npos) {
+      add(static_cast<int>(r), "answer \"" + answer + "\" holds no '" +
+                                   (r < p.hidden.size() ? std::string(1, p.hidden[r]) : std::string("?")) + "'");
+      continue;
+    }
+    level.crossWords->push_back(CrossWord(answer, entry->second.clue, static_cast<int>(at)));
+  }
+  return level;
 }

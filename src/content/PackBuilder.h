@@ -19,4 +19,8 @@ class PackBuilder {
   // answer is not in the bank or lacks its letter, or a puzzle has a row count other than its
   // hidden word's length.
   static std::optional<BuiltPack> Build(const ContentSources& sources, std::vector<PackProblem>& problems);
+  // One puzzle named `name`, built the same way; a row whose answer is missing from the bank or
+  // lacks its letter is left out and reported.
+  static LevelConteiner Puzzle(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank,
+                               const std::string& name, std::vector<PackProblem>& problems);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "content/PackBuilder.h"
 
@@ -36,7 +37,7 @@ bool EndsWith(const std::string& s, const std::string& p) {
 
 // A clue word that shares a root with the answer: a common run of 4+ letters, or a clue word of
 // 3+ letters that the answer starts or ends with (teapot / pot, walnut / nut).
-std::string SharedStem(const std::string& answer, const std::vector<std::string>& clueWords) {
+std::string StemIn(const std::string& answer, const std::vector<std::string>& clueWords) {
   for (auto& w : clueWords) {
     if (answer.size() >= 4)
       for (size_t i = 0; i + 4 <= answer.size(); ++i)
@@ -47,10 +48,12 @@ std::string SharedStem(const std::string& answer, const std::vector<std::string>
 }
 
 // The clue names a sibling: the word itself, its plural, or a longer word built on it.
-bool Names(const std::vector<std::string>& clueWords, const std::string& sibling) {
-  for (auto& w : clueWords)
-    if (w == sibling || w == sibling + "s" || w == sibling + "es" || (sibling.size() >= 4 && StartsWith(w, sibling)))
-      return true;
+bool NamesIn(const std::vector<std::string>& clueWords, const std::string& sibling) {
+  for (auto& w : clueWords) {
+    if (!StartsWith(w, sibling)) continue;
+    std::string_view rest(w.data() + sibling.size(), w.size() - sibling.size());
+    if (rest.empty() || rest == "s" || rest == "es" || sibling.size() >= 4) return true;
+  }
   return false;
 }
 
@@ -77,6 +80,43 @@ std::string PackChecker::Template(const std::string& clue) {
   auto words = LetterWords(clue);
   if (words.empty()) return "";
   return words.size() == 1 ? words[0] : words[0] + " " + words[1];
+}
+
+std::string PackChecker::SharedStem(const std::string& answer, const std::string& clue) {
+  return StemIn(answer, LetterWords(clue));
+}
+
+std::vector<std::string> PackChecker::ClueWords(const std::string& clue) { return LetterWords(clue); }
+
+bool PackChecker::Names(const std::vector<std::string>& clueWords, const std::string& answer) {
+  return NamesIn(clueWords, answer);
+}
+
+std::vector<std::string> PackChecker::Lookalikes(const BankEntry& e, const WordNet& wordnet,
+                                                 const std::set<std::string>& allow) {
+  char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
+  std::vector<std::string> out;
+  for (auto& s : wordnet.Synonyms(e.answer, pos, kSynonymSenses))
+    if (s.size() == e.answer.size() && allow.count(s)) out.push_back(s);
+  return out;
+}
+
+bool PackChecker::Fits(const std::string& lookalike, const std::string& answer, char letter) {
+  size_t at = answer.find(letter);
+  return at != std::string::npos && at < lookalike.size() && lookalike[at] == letter;
+}
+
+std::string PackChecker::LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
+                                       const std::set<std::string>& allow) {
+  std::string out = std::string(ContentSources::kLookalikeHeader) + "\n";
+  for (auto& [answer, e] : bank) {
+    auto words = Lookalikes(e, wordnet, allow);
+    if (words.empty()) continue;
+    out += answer + "\t";
+    for (size_t i = 0; i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    out += "\n";
+  }
+  return out;
 }
 
 double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank) {
@@ -123,6 +163,87 @@ PackFigures PackChecker::Figures(const ContentSources& sources) {
   return f;
 }
 
+// What earlier puzzles used, for the rules that look across puzzles.
+struct PackChecker::Seen {
+  std::set<std::string> hidden;
+  std::map<std::string, std::vector<int>> answers, clues, templates;
+};
+
+void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, BankEntry>& bank, const Inputs& in,
+                            Seen& seen, std::vector<PackFinding>& out) {
+  auto find = [&](int row, const std::string& rule, const std::string& message, bool reviewable = false) {
+    std::string review;
+    if (reviewable && row >= 0 && row < static_cast<int>(p.rows.size()))
+      if (auto it = bank.find(p.rows[row]); it != bank.end()) review = it->second.review;
+    out.push_back({{p.number, row, rule + ": " + message, std::to_string(p.number) + "," + p.hidden}, rule, review});
+  };
+  if (!in.allow->count(p.hidden)) find(-1, "allow", "hidden word \"" + p.hidden + "\" is not on the allow list");
+  for (size_t r = 0; r < p.rows.size(); ++r) {
+    const std::string& answer = p.rows[r];
+    int row = static_cast<int>(r);
+    auto& uses = seen.answers[answer];
+    if (!uses.empty()) find(row, "repeat", "answer \"" + answer + "\" is used in puzzle " + Join(uses) + " too");
+    uses.push_back(p.number);
+    if (seen.hidden.count(answer)) find(row, "hidden-row", "answer \"" + answer + "\" is a hidden word of the pack");
+    if (!in.allow->count(answer)) find(row, "allow", "answer \"" + answer + "\" is not on the allow list");
+
+    auto it = bank.find(answer);
+    if (it == bank.end()) continue;  // reported as structure
+    const BankEntry& e = it->second;
+    auto words = LetterWords(e.clue);
+    if (in.scowl && in.scowl->Size(answer) != e.size)
+      find(row, "size", "bank says size " + std::to_string(e.size) + " for \"" + answer + "\", scowl says " +
+                            (in.scowl->Size(answer) ? std::to_string(in.scowl->Size(answer)) : "above 50"));
+    if (std::string w = StemIn(answer, words); !w.empty())
+      find(row, "stem", "clue \"" + e.clue + "\" shares a root with \"" + answer + "\" in \"" + w + "\"", true);
+    for (auto& sibling : p.rows)
+      if (sibling != answer && NamesIn(words, sibling))
+        find(row, "sibling", "clue \"" + e.clue + "\" names \"" + sibling + "\", another answer of the puzzle", true);
+    if (!Themed(p, e)) find(row, "theme", "\"" + answer + "\" is not tagged with the theme \"" + p.theme + "\"", true);
+
+    std::string normal;
+    for (auto& w : words) normal += w + " ";
+    auto& same = seen.clues[normal];
+    if (!same.empty()) find(row, "duplicate-clue", "clue \"" + e.clue + "\" is used in puzzle " + Join(same) + " too");
+    same.push_back(p.number);
+    auto& opening = seen.templates[Template(e.clue)];
+    opening.push_back(p.number);
+    if (opening.size() > 3)
+      find(row, "template", "clue \"" + e.clue + "\" is the " + std::to_string(opening.size()) +
+                                " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) +
+                                "\" (puzzles " + Join(opening) + ")");
+
+    if (in.wordnet && r < p.hidden.size())
+      for (auto& s : Lookalikes(e, *in.wordnet, *in.allow))
+        if (Fits(s, answer, p.hidden[r]))
+          find(row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
+               true);
+  }
+}
+
+std::vector<PackFinding> PackChecker::CheckPuzzle(const PuzzleSource& puzzle,
+                                                  const std::map<std::string, BankEntry>& bank, const Inputs& in) {
+  std::vector<PackFinding> out;
+  PuzzleSource p = puzzle;
+  p.number = 1;
+  std::vector<PackProblem> problems;
+  LevelData one;
+  one.levelContainers.push_back(PackBuilder::Puzzle(p, bank, "1," + p.hidden, problems));
+  if (problems.empty()) {
+    problems = LevelPack::Check(one);
+    auto authoring = LevelPack::CheckAuthoring(one);
+    problems.insert(problems.end(), authoring.begin(), authoring.end());
+  }
+  for (auto& problem : problems) {
+    problem.message = "structure: " + problem.message;
+    out.push_back({problem, "structure", ""});
+  }
+  Seen seen;
+  seen.hidden.insert(p.hidden);
+  CheckRows(p, bank, in, seen, out);
+  return out;
+}
+
 std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const Inputs& in) {
   std::vector<PackFinding> out;
   auto find = [&](const PuzzleSource& p, int row, const std::string& rule, const std::string& message,
@@ -148,56 +269,9 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
     out.push_back({p, "structure", ""});
   }
 
-  std::set<std::string> hidden;
-  for (auto& p : sources.puzzles) hidden.insert(p.hidden);
-  std::map<std::string, std::vector<int>> answerUses, clueUses, templateUses;
-
-  for (auto& p : sources.puzzles) {
-    if (!in.allow->count(p.hidden)) find(p, -1, "allow", "hidden word \"" + p.hidden + "\" is not on the allow list");
-    for (size_t r = 0; r < p.rows.size(); ++r) {
-      const std::string& answer = p.rows[r];
-      int row = static_cast<int>(r);
-      auto& uses = answerUses[answer];
-      if (!uses.empty()) find(p, row, "repeat", "answer \"" + answer + "\" is used in puzzle " + Join(uses) + " too");
-      uses.push_back(p.number);
-      if (hidden.count(answer)) find(p, row, "hidden-row", "answer \"" + answer + "\" is a hidden word of the pack");
-      if (!in.allow->count(answer)) find(p, row, "allow", "answer \"" + answer + "\" is not on the allow list");
-
-      auto it = sources.bank.find(answer);
-      if (it == sources.bank.end()) continue;  // reported as structure
-      const BankEntry& e = it->second;
-      auto words = LetterWords(e.clue);
-      if (in.scowl && in.scowl->Size(answer) != e.size)
-        find(p, row, "size", "bank says size " + std::to_string(e.size) + " for \"" + answer + "\", scowl says " +
-                                 (in.scowl->Size(answer) ? std::to_string(in.scowl->Size(answer)) : "above 50"));
-      if (std::string w = SharedStem(answer, words); !w.empty())
-        find(p, row, "stem", "clue \"" + e.clue + "\" shares a root with \"" + answer + "\" in \"" + w + "\"", true);
-      for (auto& sibling : p.rows)
-        if (sibling != answer && Names(words, sibling))
-          find(p, row, "sibling", "clue \"" + e.clue + "\" names \"" + sibling + "\", another answer of the puzzle", true);
-      if (!Themed(p, e)) find(p, row, "theme", "\"" + answer + "\" is not tagged with the theme \"" + p.theme + "\"", true);
-
-      std::string normal;
-      for (auto& w : words) normal += w + " ";
-      auto& same = clueUses[normal];
-      if (!same.empty()) find(p, row, "duplicate-clue", "clue \"" + e.clue + "\" is used in puzzle " + Join(same) + " too");
-      same.push_back(p.number);
-      auto& opening = templateUses[Template(e.clue)];
-      opening.push_back(p.number);
-      if (opening.size() > 3)
-        find(p, row, "template", "clue \"" + e.clue + "\" is the " + std::to_string(opening.size()) +
-                                     " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) + "\" (puzzles " + Join(opening) + ")");
-
-      if (in.wordnet && r < p.hidden.size()) {
-        char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
-        size_t at = answer.find(p.hidden[r]);
-        for (auto& s : in.wordnet->Synonyms(answer, pos, kSynonymSenses))
-          if (s.size() == answer.size() && at != std::string::npos && s[at] == answer[at] && in.allow->count(s))
-            find(p, row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
-                 true);
-      }
-    }
-  }
+  Seen seen;
+  for (auto& p : sources.puzzles) seen.hidden.insert(p.hidden);
+  for (auto& p : sources.puzzles) CheckRows(p, sources.bank, in, seen, out);
 
   PackFigures f = Figures(sources);
   // The fifth puzzle of a level is its boss: the hardest of the five.

@@ -40,9 +40,35 @@ class PackChecker {
   };
 
   static std::vector<PackFinding> Check(const ContentSources& sources, const Inputs& inputs);
+  // One puzzle on its own, numbered 1: the structure and the rules within a puzzle (nothing about
+  // other puzzles, the difficulty curve or the boss).
+  static std::vector<PackFinding> CheckPuzzle(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank,
+                                              const Inputs& inputs);
   static double Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank);
   static PackFigures Figures(const ContentSources& sources);
   // The first two words of a clue, lower-cased: "Color of a fire truck" -> "color of". Clues that
   // open alike read alike, so no opening may carry more than three clues.
   static std::string Template(const std::string& clue);
+  // The clue word that shares a root with the answer (the stem rule), or "".
+  static std::string SharedStem(const std::string& answer, const std::string& clue);
+  // The lower-case a-z words of a clue, as the rules read it.
+  static std::vector<std::string> ClueWords(const std::string& clue);
+  // The clue names `answer`: the word, its plural, or a longer word built on it (the sibling rule).
+  static bool Names(const std::vector<std::string>& clueWords, const std::string& answer);
+  // Same-length words on the allow list that WordNet gives as synonyms of the entry's answer (its
+  // commonest senses of its category's part of speech): words its clue may fit as well.
+  static std::vector<std::string> Lookalikes(const BankEntry& entry, const WordNet& wordnet,
+                                             const std::set<std::string>& allow);
+  // A lookalike is a fair answer of the row too when it holds the row's letter where the answer
+  // first does: the synonym rule.
+  static bool Fits(const std::string& lookalike, const std::string& answer, char letter);
+  // The bank's lookalikes as the text of lookalikes.tsv (ContentSources), for the game, which has
+  // no WordNet, to keep the synonym rule by.
+  static std::string LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
+                                   const std::set<std::string>& allow);
+
+ private:
+  struct Seen;
+  static void CheckRows(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank, const Inputs& in,
+                        Seen& seen, std::vector<PackFinding>& out);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DailyStore.h"
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
 #include "core/Statistics.h"
@@ -34,6 +35,23 @@ int GameManager::CalculateLevel() const {
     ++count;
   }
   return count;
+}
+
+DailyRecord* GameManager::CurrentDaily() { return dailyDay ? &DailyStore::Instance()->data.At(*dailyDay) : nullptr; }
+
+LevelProggress* GameManager::CurrentRecord() {
+  if (DailyRecord* daily = CurrentDaily()) return &daily->progress;
+  return SavingManager::Instance()->ProgressAt(PuzzleIndex());
+}
+
+bool GameManager::RecordsProgress() { return dailyDay || SavingManager::Instance()->saveData; }
+
+void GameManager::OnRowWrong(int row) {
+  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Retried);
+}
+
+void GameManager::OnRowHelped(int row) {
+  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Helped);
 }
 
 void GameManager::StartGame() {
@@ -72,7 +90,15 @@ void GameManager::ResetPowerUps() {
 void GameManager::OnLevelCleared() {
   SetLevelIndex(CalculateLevel() / 5);
   win = 1;
-  Statistics::Instance()->PuzzleSolved(false);
+  if (!dailyDay) {
+    Statistics::Instance()->PuzzleSolved(false);
+  } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
+    // Counted once, and saved at once: a solved daily is what the streak and the archive show.
+    daily->solved = true;
+    DailyStore::Instance()->Save();
+    Statistics::Instance()->PuzzleSolved(true);
+    Statistics::Instance()->DailySolved(*dailyDay, engine::Engine::Get().platform().WallTime());
+  }
   StartCoroutine(EndingSequence());
 }
 
@@ -97,9 +123,8 @@ float GameManager::ReMap(float value, float from1, float to1, float from2, float
 }
 
 void GameManager::OnApplicationQuit() {
-  auto& levels = SavingManager::Instance()->data.levelProggress;
-  int index = PuzzleIndex();
-  // An index outside the list has no progress to report; it reports 0 instead of reading past it.
-  float score = (index >= 0 && index < static_cast<int>(levels.size())) ? levels[index].CurrentProgress() : 0.0f;
+  // A puzzle with no record has no progress to report; it reports 0 instead of reading past the list.
+  LevelProggress* record = CurrentRecord();
+  float score = record ? record->CurrentProgress() : 0.0f;
   engine::Engine::Get().analytics().GameFinished(true, score);
 }

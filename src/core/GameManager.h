@@ -4,6 +4,8 @@
 // be absent (a created instance has only its defaults), and absent ones are skipped.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "content/LevelConteiner.h"
 #include "core/PowerUps.h"
@@ -13,6 +15,8 @@
 
 class UiManager;
 class CameraController;
+struct DailyRecord;
+struct LevelProggress;
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -33,6 +37,8 @@ class GameManager : public Singleton<GameManager> {
   LevelConteiner _currentLevel;
   CameraController* _camera = nullptr;
   bool gameOver = false;
+  // The calendar day of the daily puzzle on the board; none while a saga puzzle is played.
+  std::optional<int64_t> dailyDay;
 
   int Coin() const;
   void SetCoin(int value);
@@ -42,6 +48,17 @@ class GameManager : public Singleton<GameManager> {
   void SetLevelIndex(int value);
   const LevelConteiner& currentLevel() const { return _currentLevel; }
   void SetCurrentLevel(const LevelConteiner& level) { _currentLevel = level; }
+
+  // The saved record of the puzzle on the board: the daily's in DailyStore, or the saga's at
+  // PuzzleIndex (null when the saga's list holds none there). Valid until its list changes.
+  LevelProggress* CurrentRecord();
+  // The daily's record, or null while a saga puzzle is played.
+  DailyRecord* CurrentDaily();
+  // Whether rows write their progress: always for a daily, else the saga store's switch.
+  bool RecordsProgress();
+  // A row of a daily judged wrong, or given letters by a power-up: kept for the share.
+  void OnRowWrong(int row);
+  void OnRowHelped(int row);
 
   void StartGame();
   void OnWordCorrect();

@@ -18,6 +18,8 @@ inline constexpr const char* UnlockLetter = "UnlockLetter";
 inline constexpr const char* UnlockRandomLetters = "UnlockRandomLetters";
 inline constexpr const char* ShowKeyboard = "ShowKeyboard";
 inline constexpr const char* UnlockWord = "UnlockWord";
+// The calendar day (engine::DayNumber) of the daily puzzle the game scene opens; 0: today's.
+inline constexpr const char* DailyDay = "DailyDay";
 }  // namespace pref
 
 enum class PrefType { Int, Float };
@@ -30,7 +32,7 @@ struct PrefEntry {
 
 class StoredPreferences {
  public:
-  static constexpr std::array<PrefEntry, 12> kTable{{
+  static constexpr std::array<PrefEntry, 13> kTable{{
       {pref::Coin, PrefType::Int, 5},
       {pref::PuzzleIndex, PrefType::Int, 0},
       {pref::LevelIndex, PrefType::Int, 0},
@@ -43,6 +45,7 @@ class StoredPreferences {
       {pref::UnlockRandomLetters, PrefType::Int, 0},
       {pref::ShowKeyboard, PrefType::Int, 0},
       {pref::UnlockWord, PrefType::Int, 0},
+      {pref::DailyDay, PrefType::Int, 0},
   }};
 
   // Reads with the table's default. An unknown key is a programming error and reads as 0.

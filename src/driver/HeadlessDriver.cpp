@@ -164,6 +164,13 @@ Json HeadlessDriver::Dump() const {
   d["levelIndex"] = StoredPreferences::GetInt(pref::LevelIndex);
   auto* game = Find<GameManager>(engine_);
   d["gameOver"] = game && game->gameOver;
+  // The puzzle on the board: its name ("daily,2027-01-04" for a daily), hidden word and clues.
+  if (game && !game->currentLevel().name.empty()) {
+    const LevelConteiner& level = game->currentLevel();
+    Json clues = Json::array();
+    for (const CrossWord& row : *level.crossWords) clues.push_back(row.clue);
+    d["puzzle"] = Json{{"name", level.name}, {"hiddenWord", level.verticalWord}, {"clues", clues}};
+  }
   auto* words = Find<WordManager>(engine_);
   auto* input = Find<InputManager>(engine_);
   d["wordsLeft"] = words ? words->WordsLeft() : 0;
@@ -334,6 +341,7 @@ int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker&
     std::string dataDir = options.dataDir;
     if (monkeying && dataDir.empty()) dataDir = scratch.emplace().path().string();
     std::unique_ptr<engine::Platform> platform = make(dataDir);
+    if (options.date) platform->PinWallClock(options.PinnedClock(platform->WallTime().utcOffsetMinutes));
     engine::Engine engine(engine::EngineConfig{*platform, WORDSPINE_ASSETS_DIR, seed});
     // The monkey's report is its output: a million events of developer lines would bury it.
     if (monkeying) engine.logger().SetSink([](const std::string&) {});

@@ -6,6 +6,7 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
+#include "core/DailyStore.h"
 #include "core/PlayerData.h"
 #include "core/SavingManager.h"
 #include "core/StoredPreferences.h"
@@ -195,7 +196,22 @@ void Monkey::CheckBoard() {
 
 void Monkey::CheckFiles() {
   CheckSaveFile();
+  CheckDailyFile();
   CheckPreferencesFile();
+}
+
+void Monkey::CheckDailyFile() {
+  auto& storage = engine_.storage();
+  std::string path = DailyStore::path();
+  if (!storage.Exists(path)) return;
+  auto text = storage.ReadAll(path);
+  auto json = text ? engine::ParseJson(*text) : std::nullopt;
+  auto data = json ? DailyDataFromJson(*json) : std::nullopt;
+  if (!data) return Fail("the daily file is not daily records in their layout");
+  if (engine::DumpCompact(ToJson(*data)) != *text) Fail("the daily file is not in its compact, ordered layout");
+  // Only days the menu offers are ever played.
+  for (const DailyRecord& day : data->days)
+    if (day.day > DailyStore::Today()) Fail("the daily file holds a day after today");
 }
 
 void Monkey::CheckSaveFile() {

@@ -6,7 +6,8 @@
 //   - every row's _fieldTiles holds each of its tiles that shows a letter, and no tile twice;
 //   - once a board is built and no sequence runs, WordsLeft equals the number of unsolved rows;
 //   - coins never go below 0 (a power-up can be armed only when its price is affordable);
-//   - after every scene change the save file and the preferences file read back in their layout.
+//   - after every scene change the save file, the daily file and the preferences file read back in
+//     their layout.
 // Deterministic for a seed: it draws from a generator of its own, and the engine's is the
 // caller's. Borrows the engine and the driver for its lifetime; main thread. Used by
 // `wordspine --headless --monkey N` and by the reliability tests.
@@ -56,6 +57,7 @@ class Monkey {
   void Wait();
   void CheckBoard();
   void CheckSaveFile();
+  void CheckDailyFile();
   void CheckPreferencesFile();
   void Fail(const std::string& what);
   engine::Vector2 AnyPoint();

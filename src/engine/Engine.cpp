@@ -53,6 +53,7 @@ void Engine::LoadScene(int index) { pending_ = index; }
 void Engine::ApplySceneChange() {
   int index = pending_;
   pending_ = -1;
+  previousScene_ = scene_ ? scene_->index() : -1;
   if (scene_) {
     scene_->Teardown(false);
     scene_.reset();

@@ -76,6 +76,8 @@ class Engine {
   // scene change waits or anything moves, infinity when only input can change the picture.
   double NextDeadline() const;
   Scene* scene() const { return scene_.get(); }
+  // The index of the scene before the current one; -1 for the first.
+  int previousScene() const { return previousScene_; }
   // How many scenes have been built so far: a reload of the same index counts too.
   long sceneLoads() const { return sceneLoads_; }
   // How far the current scene's fade-in has come, 0 .. 1 (1 when there is none; FrameLooks).
@@ -121,6 +123,7 @@ class Engine {
   long waitOrder_ = 0;
   int pending_ = -1;
   long sceneLoads_ = 0;
+  int previousScene_ = -1;
   double sceneStartedAt_ = 0;
   bool quit_ = false, quitRequested_ = false;
   std::map<int, SceneBuilder> builders_;

@@ -126,6 +126,18 @@ Figure IconFigure(Shape shape, Color main) {
       box(0.16f, -0.34f, 0.38f, 0.38f, 0.04f, main);
       stroke({{-0.46f, -0.41f}, {0.46f, -0.41f}}, false, 0.035f, main);
       break;
+    case Shape::Calendar:
+      box(-0.42f, -0.4f, 0.42f, 0.3f, 0.08f, main);
+      box(-0.42f, 0.08f, 0.42f, 0.3f, 0.08f, dark);
+      box(-0.22f, 0.2f, -0.12f, 0.44f, 0.04f, main);
+      box(0.12f, 0.2f, 0.22f, 0.44f, 0.04f, main);
+      // Six days in two rows.
+      for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+          float x = -0.29f + col * 0.22f, y = -0.14f - row * 0.18f;
+          box(x, y - 0.06f, x + 0.14f, y + 0.06f, 0.02f, dark);
+        }
+      break;
     case Shape::RevealLetter:
       box(-0.34f, -0.38f, 0.26f, 0.22f, 0.08f, main);
       Letter(f, -0.04f, -0.08f, 0.4f, ink);

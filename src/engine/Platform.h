@@ -48,6 +48,8 @@ class Platform {
   virtual double Now() const = 0;
   // The calendar clock and the player's time zone, for what happens once a day.
   virtual WallClock WallTime() const = 0;
+  // From now on WallTime answers `clock`, standing still: a day fixed for repeatable runs.
+  virtual void PinWallClock(const WallClock& clock) = 0;
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   // False when the platform cannot show a web page.
@@ -80,6 +82,7 @@ class NullPlatform : public Platform {
   std::string FontFile(FontFace) const override { return ""; }
   double Now() const override;
   WallClock WallTime() const override { return wallClock; }
+  void PinWallClock(const WallClock& clock) override { wallClock = clock; }
   std::string ClipboardText() const override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   bool OpenUrl(const std::string& url) override {

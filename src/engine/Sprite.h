@@ -11,6 +11,7 @@ namespace engine {
 enum class Shape {
   Rect, RoundedRect, Circle, Check, Play, Lock, Chest, Gift, Star, Backspace, Home, ChevronUp, ChevronDown, Gear,
   BarChart,
+  Calendar,  // a page of days under a header with two rings
   // The power-ups: one letter revealed, several at random, only the word's keys, the whole word.
   RevealLetter, RevealLetters, ShowKeys, RevealWord
 };

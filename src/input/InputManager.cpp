@@ -171,8 +171,11 @@ void InputManager::Update() {
 void InputManager::ApplyTap(TileScript* tile) {
   GameManager* game = GameManager::Instance();
   if (const PowerUpKind* armed = game->FirstArmed()) {
+    WordScript* row = RowOf(tile);
+    const bool open = row && !row->IsSolved();
     // One that would change nothing stays armed and costs nothing.
     if (!(this->*armed->apply)(tile)) return;
+    if (open) game->OnRowHelped(row->Index);
     game->SetCoin(game->Coin() - StoredPreferences::GetInt(armed->key));
     Statistics::Instance()->PowerUpUsed(armed->id);
     game->OnPowerUpUse();

@@ -79,10 +79,15 @@ GameOptions GameOptions::Parse(int argc, const char* const* argv) {
     } else if (arg == "--scene") {
       if (takeValue()) {
         if (auto id = SceneNamed(value)) o.scene = *id;
-        else o.error = "--scene wants launch, menu, game or kit (or 0 to 3), not \"" + value + "\"";
+        else o.error = "--scene wants launch, menu, game, kit or daily (or 0 to 4), not \"" + value + "\"";
       }
     } else if (arg == "--puzzle") {
       if (takeValue() && !Count(value, o.puzzle)) o.error = "--puzzle wants a puzzle number, not \"" + value + "\"";
+    } else if (arg == "--date") {
+      if (takeValue()) {
+        if (auto date = engine::ParseIsoDate(value)) o.date = *date;
+        else o.error = "--date wants a day as YYYY-MM-DD, for example 2027-01-04, not \"" + value + "\"";
+      }
     } else if (arg == "--script") {
       if (takeValue() && value.empty()) o.error = "--script needs a file, or - for standard input";
       o.script = value;
@@ -101,6 +106,11 @@ GameOptions GameOptions::Parse(int argc, const char* const* argv) {
   return o;
 }
 
+engine::WallClock GameOptions::PinnedClock(int utcOffsetMinutes) const {
+  constexpr int64_t kDay = 86400, kNoon = kDay / 2;
+  return {engine::DayNumber(*date) * kDay + kNoon - utcOffsetMinutes * int64_t{60}, utcOffsetMinutes};
+}
+
 std::string GameOptions::Usage(const std::string& program) {
   return "Usage: " + program + " [options]\n"
          "       " + program + " --headless (--script FILE|- | --monkey N) [options]\n"
@@ -112,8 +122,9 @@ std::string GameOptions::Usage(const std::string& program) {
          "  --data-dir DIR     keep progress and settings in DIR\n"
          "  --pack FILE        play the puzzles of FILE\n"
          "  --seed N           seed the random numbers (replays)\n"
-         "  --scene N          start in scene N: launch (default), menu, game or kit, or 0 to 3\n"
+         "  --scene N          start in scene N: launch (default), menu, game, kit or daily, or 0 to 4\n"
          "  --puzzle N         open puzzle N\n"
+         "  --date YYYY-MM-DD  play as if today were that day (the clock stands at its local noon)\n"
          "  --help             show this text\n"
          "\n"
          "  --headless --script FILE   run the game without a window, one command a line (- reads\n"

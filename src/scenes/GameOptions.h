@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/SceneId.h"
+#include "engine/Calendar.h"
 
 struct GameOptions {
   bool headless = false;
@@ -22,10 +23,16 @@ struct GameOptions {
   std::optional<uint64_t> seed;  // none: a fresh seed every launch (headless: 1)
   SceneId scene = SceneId::Launch;
   std::optional<int> puzzle;     // the puzzle to open, stored as the current one
+  // The day the platform's wall clock is pinned to (repeatable screenshots and tests); none: the
+  // real clock.
+  std::optional<engine::CivilDate> date;
   // --headless only: one of the two.
   std::string script;            // a file, or "-" for standard input
   std::optional<int> monkeyEvents;
   std::string error;  // what was wrong with the arguments; empty when they were fine
+
+  // The wall clock standing at local noon of `date` (which must be set) in that time zone.
+  engine::WallClock PinnedClock(int utcOffsetMinutes) const;
 
   static GameOptions Parse(int argc, const char* const* argv);
   static std::string Usage(const std::string& program);

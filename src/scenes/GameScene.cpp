@@ -6,9 +6,11 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "content/LevelBuilder.h"
+#include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/Statistics.h"
+#include "core/StoredPreferences.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/Renderers.h"
@@ -264,4 +266,19 @@ void BuildGameScene(Scene& scene, const LevelData& pack) {
   });
   scene.CreateObject("Statistics").AddComponent<Statistics>();
   BuildBoard(scene, true, pack.levelContainers.size());
+}
+
+void BuildDailyScene(Scene& scene, const LevelData& pack, const DailySource& puzzleOf) {
+  scene.CreateObject("DailyStore").AddComponent<DailyStore>();
+  int64_t day = StoredPreferences::GetInt(pref::DailyDay);
+  if (!DailyStore::Playable(day)) day = DailyStore::Today();
+  scene.CreateObject("LevelBuilder").AddComponent<LevelBuilder>([&](LevelBuilder& b) {
+    b.puzzle = puzzleOf(day);
+    b.wordTemplate = RowTemplate();
+    b._spaceing = tuning::kColumnSpacing;
+    b._spaceingY = tuning::kRowSpacing;
+  });
+  scene.CreateObject("Statistics").AddComponent<Statistics>();
+  // The saga's store is here for what reads it (the power-ups' unlocks); nothing of a daily is in it.
+  BuildBoard(scene, true, pack.levelContainers.size()).game->dailyDay = day;
 }

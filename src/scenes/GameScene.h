@@ -1,8 +1,10 @@
-// The game scene (index 2): the board camera, the services, the level builder with the row and tile
+// The game scene (index 2, and as the daily scene 4): the board camera, the services, the level builder with the row and tile
 // templates, the keyboard and clue strip, and the in-game screen. Also the pieces the tutorial's
 // launch scene shares with it.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include "content/LevelData.h"
 #include "core/PowerUps.h"
@@ -57,3 +59,10 @@ engine::Template<WordScript> RowTemplate();
 BoardParts BuildBoard(engine::Scene& scene, bool saveData, size_t puzzleCount);
 
 void BuildGameScene(engine::Scene& scene, const LevelData& pack);
+
+// The daily puzzle of a calendar day.
+using DailySource = std::function<LevelConteiner(int64_t day)>;
+
+// The game scene on a daily puzzle: the day stored under pref::DailyDay when it can still be
+// played (today or the archive), else today's; its progress kept by a DailyStore.
+void BuildDailyScene(engine::Scene& scene, const LevelData& pack, const DailySource& puzzleOf);

@@ -37,6 +37,7 @@ constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030,
                 kChoicesY = 420;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
+constexpr float kSharedWidth = 760;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -168,6 +169,12 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   screen.inGamePanel = &inGame;
   TopBar top = BuildTopBar(canvas);
   screen.strip = &BuildStrip(inGame);
+  // A daily has no strip: its date stands there instead.
+  const float stripHeight = layout::kStripBottomDepth - layout::kStripTopDepth;
+  auto& dailyDate = ui::AddText(ui::Node(inGame, "PuzzleDate", {0.5f, 1},
+                                         {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
+                                "", looks::kBodyFont, looks::kPaper);
+  dailyDate.gameObject().SetActive(false);
 
   // One button per power-up, centred in a row; more of them share the width.
   const auto& kinds = PowerUps();
@@ -260,7 +267,15 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
                              looks::kOutlineButton, "REPLAY", looks::kSmallFont);
   auto& cont = TextButton(over, "ContinueButton", from(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
                           looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
+  auto& share = TextButton(over, "ShareButton", from(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
+                           {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "SHARE");
+  share.gameObject().SetActive(false);
+  auto& shared = at("SharedNotice", mid, kChoicesY, kSharedWidth, kButtonHeight);
+  Picture(shared, looks::kHintPanel);
+  ui::Label(shared.gameObject(), "Text", "Copied! Paste it anywhere", looks::kButtonFont, looks::kPaper);
+  shared.gameObject().SetActive(false);
   over.SetActive(false);
+  screen.share = &share;
   screen.next = &next;
   screen.restart = &restart;
   screen.gameOverHome = &home;
@@ -286,6 +301,10 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;
+    u.sagaOnly = {&screen.strip->gameObject(), &next.gameObject(), &restart.gameObject(), &cont.gameObject()};
+    u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject()};
+    u._dailyDate = &dailyDate;
+    u._sharedNotice = &shared.gameObject();
   });
   UiManager* u = &ui;
   screen.ui = u;
@@ -309,5 +328,6 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   restart.onClick.Add([u] { u->Restart(); });
   home.onClick.Add([u] { u->Home(); });
   cont.onClick.Add([u] { u->Continue(); });
+  share.onClick.Add([u] { u->Share(); });
   return screen;
 }

@@ -1,7 +1,8 @@
 // Builds the in-game screen of the game scene (and of the tutorial's launch scene) under a
 // canvas: the top bar (home, "PUZZLE n", coins), the puzzle strip, the four power-up buttons with
 // their hint panel and locked message, and the game-over panel with the gift, the coins of the
-// puzzle, the vertical word and the next, restart, home and continue buttons. The scene owns
+// puzzle, the vertical word and the next, restart, home and continue buttons (a daily's: home and
+// share, with its short confirmation). The scene owns
 // everything built; the returned pointers (the controls a builder wires further among them) live as
 // long as the scene. Scene builders call it while
 // building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and
@@ -36,6 +37,7 @@ struct GameScreen {
   engine::Button* restart = nullptr;
   engine::Button* gameOverHome = nullptr;
   engine::Button* continueButton = nullptr;
+  engine::Button* share = nullptr;  // a daily's, in NEXT PUZZLE's place
 };
 
 GameScreen BuildGameScreen(engine::Scene& scene, engine::GameObject& canvas);

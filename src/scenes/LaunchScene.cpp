@@ -42,17 +42,20 @@ constexpr const char* kTitle = "TUTORIAL";
 constexpr const char* kPowerUpLocked = "Solve the words to unlock it";
 
 // The first steps sit between the rows and the puzzle strip (a three-row board sits in the middle
-// of the screen); the last ones below the cleared screen's hidden word and gift, where the
-// buttons the tutorial hides would be. Laid out for the design's height and hung from the top
-// edge, as the strip and the cleared screen are.
+// of the screen), hung from the top edge as the strip is; the last ones below the cleared screen's
+// way on, where the buttons the tutorial hides would be, kept in the middle of the screen as the
+// cleared screen keeps its content. Laid out for the design's height.
 constexpr float kPanelWidth = 1000, kPanelHeight = 240, kPanelCentreY = 1480, kLastPanelBottom = 40,
                 kDoneButtonWidth = 420, kDoneButtonHeight = 110;
 
 GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial* tutorial) {
   float height = kPanelHeight + (step.finishes ? kDoneButtonHeight + 20 : 0);
-  float centreY = step.finishes ? kLastPanelBottom + height / 2 : kPanelCentreY;
-  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), {0.5f, 1},
-                      {0, -(engine::kCanvasHeight - centreY)}, {kPanelWidth, height});
+  engine::Vector2 anchor{0.5f, 1}, offset{0, -(engine::kCanvasHeight - kPanelCentreY)};
+  if (step.finishes) {
+    anchor.y = 0.5f;
+    offset.y = kLastPanelBottom + height / 2 - engine::kCanvasHeight / 2;
+  }
+  auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), anchor, offset, {kPanelWidth, height});
   ui::AddImage(rt, &looks::kHintPanel);
   auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 30});
   ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);
@@ -111,6 +114,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   next->onClick.Add([t] { t->OnTutorialDone(); });
   for (engine::Button* b : {parts.screen.restart, parts.screen.gameOverHome, parts.screen.continueButton})
     b->gameObject().SetActive(false);
+  // Alone on its row, the way on stands in the middle.
+  if (auto* rt = next->gameObject().GetComponent<engine::RectTransform>()) rt->anchoredPosition.x = 0;
   // Leaving half way would leave the first run unfinished; the way out is the last step.
   parts.screen.home->gameObject().SetActive(false);
   // Nor is it one of the numbered puzzles the strip counts.

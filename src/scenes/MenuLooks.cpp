@@ -15,8 +15,10 @@ const Sprite kTab{"tab", kNight, Shape::Rect, 0};
 const Sprite kTabSelected{"tab-selected", kAccent, Shape::RoundedRect, 0.2f};
 const Sprite kTabMapIcon{"tab-map", kPaper, Shape::Star, 0.2f};
 const Sprite kTabLevelIcon{"tab-level", kPaper, Shape::Play, 0.2f};
+const Sprite kTabDailyIcon{"tab-daily", kPaper, Shape::Calendar, 0.2f};
 const Sprite kTabStatsIcon{"tab-stats", kPaper, Shape::BarChart, 0.2f};
 const Sprite kTabSettingsIcon{"tab-settings", kPaper, Shape::Gear, 0.2f};
+const Sprite kTodoDot{"todo-dot", kGold, Shape::Circle, 0.5f};
 
 // A wide road with a kerb; the stretch already travelled is the done colour.
 const Sprite kLine{"road", kSlate, Shape::RoundedRect, 0.5f, kTrack};

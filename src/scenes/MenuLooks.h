@@ -7,7 +7,9 @@
 namespace looks {
 
 extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTabSelected;
-extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabStatsIcon, kTabSettingsIcon;
+extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabDailyIcon, kTabStatsIcon, kTabSettingsIcon;
+// The daily page: the dot on its tab while today's puzzle waits.
+extern const engine::Sprite kTodoDot;
 // The map: the road and its passed stretch, the three node looks, and the badges on them.
 extern const engine::Sprite kLine, kLinePassed;
 extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected;

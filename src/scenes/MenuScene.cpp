@@ -17,12 +17,14 @@
 #include "feedback/AuidoManager.h"
 #include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
+#include "scenes/DailyPage.h"
 #include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/StatsPage.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
+#include "screens/DailyDisplay.h"
 #include "screens/MenuDisplay.h"
 #include "screens/PuzzleButton.h"
 #include "screens/PuzzleSelector.h"
@@ -305,6 +307,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   Picture(ui::Fill(canvas, "Background"), looks::kMenuBackground);
   GameObject& mapPage = Page(canvas, "Page.Map");
   GameObject& levelPage = Page(canvas, "Page.Level");
+  GameObject& dailyPage = Page(canvas, "Page.Daily");
   GameObject& statsPage = Page(canvas, "Page.Stats");
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
@@ -316,6 +319,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
   const std::vector<TabSpec> kTabs{{"Tab.Map", "MAP", &looks::kTabMapIcon, &mapPage},
                                    {"Tab.Level", "LEVEL", &looks::kTabLevelIcon, &levelPage},
+                                   {"Tab.Daily", "DAILY", &looks::kTabDailyIcon, &dailyPage},
                                    {"Tab.Stats", "STATS", &looks::kTabStatsIcon, &statsPage},
                                    {"Tab.Settings", "SETTINGS", &looks::kTabSettingsIcon, &settingsPage}};
   const int kTabCount = static_cast<int>(kTabs.size());
@@ -343,6 +347,9 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
 
   BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
+  // Read again whenever its tab shows it too: the day may have turned while the menu stood open.
+  DailyDisplay* daily = &BuildDailyPage(dailyPage, tabButtons[2]->gameObject());
+  tabButtons[2]->OnSelect.Add([daily] { daily->Refresh(); });
   // The page reads the statistics afresh whenever its tab shows it.
   StatsDisplay* stats = &BuildStatsPage(statsPage);
   for (int k = 0; k < kTabCount; ++k)
@@ -353,6 +360,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
 
   levelPage.SetActive(false);
+  dailyPage.SetActive(false);
   statsPage.SetActive(false);
   settingsPage.SetActive(false);
   BuildQuitPanel(scene);
@@ -361,6 +369,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._levelSelector = &selector;
     m._tabs = tabs;
     m._levelTab = tabButtons[1];
+    m._dailyTab = tabButtons[2];
   });
   auto* audio = &scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([&](AuidoManager& a) {
     a.pop = ClipSynth::Clip("pop");

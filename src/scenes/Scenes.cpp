@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/DailyPuzzle.h"
 #include "content/LevelPack.h"
 #include "scenes/GameScene.h"
 #include "scenes/KitScene.h"
@@ -48,4 +49,21 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   engine.RegisterScene(SceneIndex(SceneId::Menu), [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Game), [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
+  // The clue bank is read when the first daily is played, not at every start.
+  auto bank = std::make_shared<std::map<std::string, BankEntry>>();
+  DailySource daily = [bank](int64_t day) {
+    if (bank->empty()) {
+      std::vector<PackProblem> problems;
+      auto loaded = DailyPuzzle::LoadBank(engine::Engine::Get().resources(), problems);
+      if (!loaded) {
+        std::string message = "the daily puzzles' clue bank is not playable:";
+        for (auto& p : problems) message += "\n  " + p.ToString();
+        throw std::runtime_error(message);
+      }
+      *bank = std::move(*loaded);
+    }
+    return DailyPuzzle::For(*bank, day);
+  };
+  engine.RegisterScene(SceneIndex(SceneId::Daily),
+                       [shared, daily](engine::Scene& scene) { BuildDailyScene(scene, *shared, daily); });
 }

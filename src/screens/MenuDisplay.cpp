@@ -1,6 +1,8 @@
 #include "screens/MenuDisplay.h"
 
 #include "core/GameManager.h"
+#include "core/SceneId.h"
+#include "engine/Engine.h"
 #include "screens/PuzzleSelector.h"
 #include "screens/TabGroup.h"
 
@@ -10,6 +12,12 @@ void MenuDisplay::ShowStart() {
   // A tab the player pressed in the first half second stays: the level page is only filled.
   if (_tabs && _tabs->picked()) {
     _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
+    return;
+  }
+  // Back from a daily puzzle, the player sees the daily page again.
+  if (_tabs && _dailyTab && engine::Engine::Get().previousScene() == SceneIndex(SceneId::Daily)) {
+    _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
+    _tabs->OnTabSelected(_dailyTab);
     return;
   }
   ShowLevelSelector(GameManager::Instance()->LevelIndex());

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/DailyData.h"
+#include "core/DailyText.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
+#include "core/Streak.h"
 #include "core/StoredPreferences.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -25,17 +29,21 @@ void UiManager::SetGiftProgress(float value) {
 std::string UiManager::PercentText(float p) { return std::to_string(static_cast<int>(p * 100.0f)) + "%"; }
 
 LevelProggress* UiManager::CurrentRecord() {
-  return SavingManager::Instance()->ProgressAt(GameManager::Instance()->PuzzleIndex());
+  return GameManager::Instance()->CurrentRecord();
 }
 
 void UiManager::OnGameStart() {
   GameManager* gm = GameManager::Instance();
   ChangePanel(inGamePanel);
   gm->StartGame();
+  const bool daily = gm->dailyDay.has_value();
+  for (engine::GameObject* shown : sagaOnly) shown->SetActive(!daily);
+  for (engine::GameObject* shown : dailyOnly) shown->SetActive(daily);
   // Widened: a damaged stored index may be the largest int.
   long long number = static_cast<long long>(gm->PuzzleIndex()) + 1;
-  _levelText->text = "PUZZLE " + std::to_string(number);
-  if (_levelDisplay) {
+  _levelText->text = daily ? "DAILY" : "PUZZLE " + std::to_string(number);
+  if (daily && _dailyDate) _dailyDate->text = DailyText::LongDate(*gm->dailyDay);
+  if (_levelDisplay && !daily) {
     _levelDisplay->solved = [](long long n) {
       LevelProggress* record = n >= 1 && n <= INT_MAX ? SavingManager::Instance()->ProgressAt(static_cast<int>(n - 1)) : nullptr;
       return record && record->claimed;
@@ -183,7 +191,7 @@ engine::Sequence UiManager::OnLevelCleardSequence() {
   if (GiftProgress() >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
   // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
   // the tutorial's puzzle is not that puzzle.
-  if (LevelProggress* record = CurrentRecord(); record && SavingManager::Instance()->saveData) record->claimed = true;
+  if (LevelProggress* record = CurrentRecord(); record && GameManager::Instance()->RecordsProgress()) record->claimed = true;
 }
 
 void UiManager::OpenGift() {
@@ -226,6 +234,23 @@ void UiManager::Continue() {
   GameManager* gm = GameManager::Instance();
   gm->LoadMenu();
   gm->SetPuzzleIndex(gm->PuzzleIndex() + 1);
+}
+
+int UiManager::CurrentStreak() {
+  return Streak::Current(Statistics::Instance()->streak(), engine::Engine::Get().platform().WallTime());
+}
+
+void UiManager::Share() {
+  GameManager* gm = GameManager::Instance();
+  const DailyRecord* daily = gm->CurrentDaily();
+  if (!daily) return;
+  const int rows = gm->currentLevel().crossWords ? static_cast<int>(gm->currentLevel().crossWords->size()) : 0;
+  engine::Engine::Get().platform().SetClipboardText(DailyText::Share(*daily, rows, CurrentStreak()));
+  if (!_sharedNotice) return;
+  CancelInvoke("HideShared");
+  if (!_sharedNotice->activeSelf()) EaseIn(*_sharedNotice);
+  _sharedNotice->SetActive(true);
+  Invoke("HideShared", kSharedTime, [this] { _sharedNotice->SetActive(false); });
 }
 
 void UiManager::CheckReferences(engine::ReferenceCheck& check) const {

@@ -1,6 +1,8 @@
 // The in-game screen of the game scene: the in-game and game-over panels, the title, the coin
 // count, the four power-up buttons with their hint panel, the short-lived locked message, and the
 // cleared screen (gift progress, gift, coins of the puzzle, the vertical word spelled in tiles).
+// A daily puzzle is titled DAILY with its date below in the strip's place, and clears to SHARE
+// and HOME.
 // One is placed per game scene (and in the tutorial's launch scene); the scene configures every
 // reference below except `_levelDisplay`, which may be absent. GameManager holds it as `ui` and
 // calls UpdatePowerUps, OnPowerUpUsed and OnGameOver; the screen's controls call the handlers.
@@ -32,7 +34,7 @@ class UiManager : public engine::Component {
   static constexpr float kGiftShare = 0.2f;
   static constexpr int kGiftCoins = 20;
   static constexpr float kLockedTime = 1, kFillTime = 1, kClearedStepWait = 0.35f, kGiftDelay = 1;
-  static constexpr float kTileTime = 0.2f, kTileStartScale = 3;
+  static constexpr float kTileTime = 0.2f, kTileStartScale = 3, kSharedTime = 2.5f;
   // Looks only: coins in flight, the counter's pulse and the panels easing in.
   static constexpr int kMostFlyingCoins = 5;
   static constexpr float kCoinFlightTime = 0.5f, kCoinStagger = 0.07f, kPulseTime = 0.3f, kPulseScale = 1.35f,
@@ -64,6 +66,12 @@ class UiManager : public engine::Component {
   engine::Text* _locedText = nullptr;
   // The puzzle strip, laid out at start for the current puzzle number when present.
   LevelDisplay* _levelDisplay = nullptr;
+  // Shown only while a saga puzzle is played (the strip, its ways on), and only for a daily (share).
+  std::vector<engine::GameObject*> sagaOnly, dailyOnly;
+  // A daily's date, in the strip's place; optional.
+  engine::Text* _dailyDate = nullptr;
+  // The short confirmation that SHARE copied the summary; optional.
+  engine::GameObject* _sharedNotice = nullptr;
   // The panel last shown by ChangePanel; none before the start.
   engine::GameObject* activePanel = nullptr;
 
@@ -98,6 +106,10 @@ class UiManager : public engine::Component {
   void NextLevel();
   void Home();
   void Continue();
+  // A daily's SHARE: its summary to the clipboard, and the confirmation for a moment.
+  void Share();
+  // The player's current streak of daily puzzles, as the statistics show it now.
+  static int CurrentStreak();
 
   void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override { OnGameStart(); }

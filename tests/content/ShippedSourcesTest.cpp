@@ -49,4 +49,13 @@ TEST(ShippedSources, EveryFindingOfTheChecksIsReviewed) {
   EXPECT_EQ(open, "") << "run \"packtool --check\" for the whole report";
 }
 
+TEST(ShippedSources, TheLookalikesAreWhatWordNetSaysOfTheBank) {
+  auto wordnet = WordNet::Load();
+  ASSERT_TRUE(wordnet) << "needs Debian's wordnet-base";
+  std::set<std::string> allow = AllowList::ReadWords(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/allow.txt"));
+  // Compared as text; run "packtool --lookalikes" to rebuild.
+  EXPECT_EQ(PackChecker::LookalikeList(ShippedSources().bank, *wordnet, allow),
+            ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/lookalikes.tsv"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "PlayHelpers.h"
 #include "TestSupport.h"
@@ -187,9 +188,13 @@ TEST_F(TutorialTest, TheTutorialCannotBeLeftHalfWay) {
   EXPECT_EQ(Dump()["prefs"]["FirstTime"], 0);
 }
 
-// Every step's panel leaves the rows and, at the end, the spelled-out hidden word in view, and
-// the screen around it speaks of the tutorial, not of puzzle 1.
-TEST_F(TutorialTest, ItsPanelsNeverCoverWhatTheyTalkAbout) {
+// Every step's panel leaves the rows and, at the end, the spelled-out hidden word and the way on
+// in view, and the screen around it speaks of the tutorial, not of puzzle 1: on the desktop's
+// window, a tall phone and a tablet.
+class TutorialPanelsTest : public TutorialTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialPanelsTest, NeverCoverWhatTheyTalkAbout) {
+  engine().SetScreenSize(GetParam().first, GetParam().second);
   Launch();
   driver->Wait(0.2);
   EXPECT_EQ(UiEntry(Dump(), "TopBar/Title")["text"], "TUTORIAL");
@@ -214,8 +219,14 @@ TEST_F(TutorialTest, ItsPanelsNeverCoverWhatTheyTalkAbout) {
   engine::Json d = Dump();
   ASSERT_TRUE(Step(3));
   engine::Rect panel = RectNamed(*engine().scene(), "TutorialStep.3");
-  for (const char* part : {"VerticalWord", "GiftBar", "WinLose.1", "Chest"})
+  for (const char* part : {"VerticalWord", "GiftBar", "WinLose.1", "Chest", "NextButton"})
     EXPECT_FALSE(Overlap(panel, RectNamed(*engine().scene(), part))) << part;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialPanelsTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{390, 844}, std::pair{820, 1180}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
   struct Start {
     std::string flags, scenes;
   };
-  for (const Start& start : {Start{"", "scenes visited 3 (0 1 2)"}, Start{" --scene kit", "scenes visited 3 (1 2 3)"}})
+  for (const Start& start : {Start{"", "scenes visited 4 (0 1 2 4)"}, Start{" --scene kit", "scenes visited 4 (1 2 3 4)"}})
     for (uint64_t seed : {3u, 8u}) {
       engine::ScratchFolder data;
       Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);

@@ -1,12 +1,12 @@
-// Sudden death while saving: a child process writes real progress saves and preference writes in
-// a loop, and is killed with SIGKILL at a random moment. Before writing step k (the save, then
-// "Coin" = k) it tells the parent k through a pipe, so that afterwards the parent knows what "the
-// previous or the new content" is for each file: the last step begun, or the one before it (what
-// the file held before this child, if that was the child's first step); and the preferences hold
-// the last step only if the save does too. The statistics get the same treatment: a child counts
-// events (each written at once), and the file must hold every event begun but the one in flight.
-// The number of kills comes from WORDSPINE_KILLS (30 by default; the reliability report asks for
-// 1000) for each.
+// Sudden death while saving: a child process writes real progress saves, daily records and
+// preference writes in a loop, and is killed with SIGKILL at a random moment. Before writing step k
+// (the save, then the daily file, then "Coin" = k) it tells the parent k through a pipe, so that
+// afterwards the parent knows what "the previous or the new content" is for each file: the last
+// step begun, or the one before it (what the file held before this child, if that was the child's
+// first step); and a file holds the last step only if the ones written before it do too. The
+// statistics get the same treatment: a child counts events (each written at once), and the file
+// must hold every event begun but the one in flight. The number of kills comes from
+// WORDSPINE_KILLS (30 by default; the reliability report asks for 1000) for each.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "core/DailyStore.h"
 #include "core/PlayerData.h"
 #include "core/SavingManager.h"
 #include "core/Statistics.h"
@@ -46,6 +47,26 @@ PlayerData Progress(int k) {
   return data;
 }
 
+// Step k's daily records: as many days as the step says, each a different size.
+DailyData Daily(int k) {
+  DailyData data;
+  for (int d = 0; d < 1 + k % 7; ++d) {
+    DailyRecord& day = data.At(20800 + d);
+    day.solved = (k + d) % 2 == 0;
+    day.progress.level = std::to_string(k) + "," + std::string(static_cast<size_t>((k * 3 + d) % 30), 'a' + d);
+    for (int r = 0; r < (k + d) % 6; ++r) day.Raise(r, static_cast<RowMark>((k + r) % 3));
+  }
+  return data;
+}
+
+int DailyStepOf(const std::string& text) {
+  auto json = engine::ParseJson(text);
+  auto data = json ? DailyDataFromJson(*json) : std::nullopt;
+  if (!data || data->days.empty()) return -1;
+  int k = std::atoi(data->days[0].progress.level.c_str());
+  return engine::DumpCompact(ToJson(Daily(k))) == text ? k : -1;
+}
+
 // The step whose progress the text holds, or -1 when it holds no step's progress whole.
 int StepOf(const std::string& text) {
   auto json = engine::ParseJson(text);
@@ -64,14 +85,18 @@ int StepOf(const std::string& text) {
     engine.logger().SetSink([](const std::string&) {});
     engine.RegisterScene(0, [](engine::Scene& scene) {
       scene.CreateObject("SavingManager").AddComponent<SavingManager>([](SavingManager& s) { s.saveData = true; });
+      scene.CreateObject("DailyStore").AddComponent<DailyStore>();
     });
     engine.LoadScene(0);
     engine.Step(1.0f / 60);  // the store loads what the last child left
     SavingManager* store = SavingManager::Instance();
+    DailyStore* daily = DailyStore::Instance();
     for (int k = first;; ++k) {
       if (write(announce, &k, sizeof k) != sizeof k) _exit(3);
       store->data = Progress(k);
       store->Save();
+      daily->data = Daily(k);
+      daily->Save();
       StoredPreferences::SetInt(pref::Coin, k);
     }
   } catch (...) {
@@ -118,14 +143,14 @@ int Kills() {
   return env && std::atoi(env) > 0 ? std::atoi(env) : 30;
 }
 
-TEST(SaveKillTest, AKilledWriterLeavesThePreviousOrTheNewSaveAndPreferencesWhole) {
+TEST(SaveKillTest, AKilledWriterLeavesThePreviousOrTheNewSaveDailyFileAndPreferencesWhole) {
   engine::ScratchFolder folder;
   std::string dir = folder.path().string();
   engine::Storage storage(dir);
   std::mt19937 random(20261222);
   std::uniform_int_distribution<int> delayUs(0, 6000);
-  const std::string savePath = dir + "/dataOfLevels.txt";
-  int saved = 0, preferred = 0;  // the steps the files hold; 0: none yet
+  const std::string savePath = dir + "/dataOfLevels.txt", dailyPath = dir + "/daily.txt";
+  int saved = 0, dailied = 0, preferred = 0;  // the steps the files hold; 0: none yet
   int kills = Kills(), torn = 0, midWrite = 0;
   for (int round = 0; round < kills; ++round) {
     int pipeFds[2];
@@ -149,30 +174,36 @@ TEST(SaveKillTest, AKilledWriterLeavesThePreviousOrTheNewSaveAndPreferencesWhole
 
     auto saveText = storage.ReadAll(savePath);
     int saveStep = saveText ? StepOf(*saveText) : 0;
+    auto dailyText = storage.ReadAll(dailyPath);
+    int dailyStep = dailyText ? DailyStepOf(*dailyText) : 0;
     engine::Preferences prefs(storage);
     int prefStep = prefs.GetInt(pref::Coin, 0);
     auto previousOrNew = [&](int step, int before) {
       if (last < first) return step == before;  // killed before it began a step
       return step == last || step == (last == first ? before : last - 1);
     };
-    bool whole = saveStep >= 0 && previousOrNew(saveStep, saved) && previousOrNew(prefStep, preferred) &&
-                 (prefStep != last || saveStep == last) && !storage.Exists(savePath + ".damaged") &&
+    bool whole = saveStep >= 0 && dailyStep >= 0 && previousOrNew(saveStep, saved) &&
+                 previousOrNew(dailyStep, dailied) && previousOrNew(prefStep, preferred) &&
+                 (prefStep != last || dailyStep == last) && (dailyStep != last || saveStep == last) &&
+                 !storage.Exists(savePath + ".damaged") && !storage.Exists(dailyPath + ".damaged") &&
                  !storage.Exists(prefs.path() + ".damaged");
     if (!whole) {
       ++torn;
       ADD_FAILURE() << "kill " << round << ": steps " << first << " to " << last << " begun, the save holds "
-                    << saveStep << " (-1: torn or unreadable), the preferences " << prefStep;
+                    << saveStep << " (-1: torn or unreadable), the daily file " << dailyStep << ", the preferences "
+                    << prefStep;
       break;
     }
-    if (saveStep != prefStep) ++midWrite;
+    if (saveStep != prefStep || dailyStep != prefStep) ++midWrite;
     saved = saveStep;
+    dailied = dailyStep;
     preferred = prefStep;
   }
   int temporaries = 0;
   for (auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().filename().string().find(".tmp") != std::string::npos) ++temporaries;
   // One line for the reliability report.
-  std::printf("kill test: %d kills, %d torn or unreadable, %d between the two files, last step %d, %d temporaries left\n",
+  std::printf("kill test: %d kills, %d torn or unreadable, %d between the files, last step %d, %d temporaries left\n",
               kills, torn, midWrite, saved, temporaries);
 }
 

@@ -55,16 +55,32 @@ TEST(GameOptionsTest, EveryFlagIsReadInBothSpellings) {
   EXPECT_TRUE(sized.sizeGiven);
   EXPECT_EQ(sized.height, 844);
   EXPECT_FALSE(Parse({"--headless", "--script", "-"}).sizeGiven);
+  EXPECT_EQ(Parse({"--scene=daily"}).scene, SceneId::Daily);
+}
+
+TEST(GameOptionsTest, ADatePinsTheClockAtThatDaysLocalNoonInAnyTimeZone) {
+  GameOptions o = Parse({"--date", "2027-01-04"});
+  ASSERT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.date, (engine::CivilDate{2027, 1, 4}));
+  EXPECT_FALSE(Parse({}).date.has_value());
+  for (int offset : {0, 60, -300, 840, -720}) {
+    engine::WallClock clock = o.PinnedClock(offset);
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(clock.utcOffsetMinutes, offset);
+    EXPECT_EQ(engine::LocalDay(clock), engine::DayNumber({2027, 1, 4}));
+    EXPECT_EQ((clock.unixSeconds + offset * 60) % 86400, 43200);  // noon, local time
+  }
 }
 
 TEST(GameOptionsTest, WrongArgumentsAreExplainedNotGuessed) {
   const std::vector<std::vector<const char*>> wrong = {
       {"--size", "450"},      {"--size", "10x10"},    {"--size", "axb"},   {"--size"},
       {"--seed", "-3"},       {"--seed", "12ab"},     {"--seed="},         {"--scene", "x"},
-      {"--scene", "-1"},      {"--scene", "4"},       {"--data-dir", ""},  {"--frobnicate"},
+      {"--scene", "-1"},      {"--scene", "5"},       {"--data-dir", ""},  {"--frobnicate"},
       {"--pack"},             {"--puzzle", "-1"},     {"--script", "a"},   {"--monkey", "9"},
       {"--headless"},         {"--headless", "--script", "a", "--monkey", "3"},
       {"--headless", "--monkey", "-2"}, {"--headless", "--fullscreen", "--script", "a"},
+      {"--date", "2027-02-30"}, {"--date", "4.1.2027"}, {"--date"},
   };
   for (const auto& args : wrong) {
     GameOptions o = Parse(args);

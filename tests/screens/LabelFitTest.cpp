@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SceneId.h"
+#include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
 #include "engine/TextMeasure.h"
 #include "scenes/ScreenLooks.h"
@@ -87,6 +88,21 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
+
+  // The widest date the daily page and its puzzle show.
+  Relaunch();
+  engine().platform().PinWallClock({engine::DayNumber({2027, 9, 29}) * 86400 + 43200, 0});
+  Show(SceneId::Menu);
+  driver->TapButton("Tab.Daily");
+  ExpectScreenFits("the daily page");
+  driver->TapButton("DailyPlay");
+  driver->Wait(1.5);
+  ExpectScreenFits("a daily puzzle");
+  engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
+  driver->Wait(3);
+  ExpectScreenFits("a daily's cleared screen");
+  driver->TapButton("ShareButton");
+  ExpectScreenFits("a daily shared");
 
   Relaunch();
   Show(SceneId::Kit);

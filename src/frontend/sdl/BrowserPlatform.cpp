@@ -57,6 +57,29 @@ void BrowserPlatform::Vibration::Request(engine::HapticCall call, int value) {
          static_cast<int>(pattern.size()));
 }
 
+void BrowserPlatform::SetClipboardText(const std::string& text) {
+  SdlPlatform::SetClipboardText(text);  // what ClipboardText reads back
+  // A browser lets a page write the clipboard only within a moment of a tap or key (the tap's
+  // "transient activation", seconds long), which the frame after it still is. Without the
+  // clipboard API (an insecure page), the old copy command on a hidden text field.
+  EM_ASM({
+    var text = UTF8ToString($0);
+    var byCommand = function () {
+      var field = document.createElement('textarea');
+      field.value = text;
+      field.setAttribute('readonly', '');
+      field.style.position = 'fixed';
+      field.style.opacity = '0';
+      document.body.appendChild(field);
+      field.select();
+      try { document.execCommand('copy'); } catch (e) {}
+      document.body.removeChild(field);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(byCommand);
+    else byCommand();
+  }, text.c_str());
+}
+
 void BrowserPlatform::Announce(const std::string& text) {
   // What one moment says is read as one (a row solved, then the next row's clue). The region is
   // emptied first and filled a moment later, so that the same sentence twice (a second wrong

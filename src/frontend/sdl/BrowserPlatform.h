@@ -1,6 +1,7 @@
 // The SDL platform in a browser page, with what only the page offers: haptics as
 // navigator.vibrate patterns (VibrationPattern) where the browser has it, announcements written to
-// the page's off-screen live region (#live, which screen readers read out), and the page's audio
+// the page's off-screen live region (#live, which screen readers read out), copies to the
+// browser's clipboard, and the page's audio
 // context suspended while the page is hidden or the game's sound is switched off, so that a quiet
 // page costs no audio work.
 //
@@ -23,6 +24,9 @@ class BrowserPlatform : public SdlPlatform {
   engine::AudioOut& audio() override { return audio_; }
   engine::Haptics& haptics() override { return vibration_; }
   void Announce(const std::string& text) override;
+  // Also to the page's clipboard (navigator.clipboard), which takes a write only soon after a tap:
+  // the game's SHARE runs in the frame right after the tap that pressed it.
+  void SetClipboardText(const std::string& text) override;
 
  private:
   // The SDL output, resting while switched off or hidden.

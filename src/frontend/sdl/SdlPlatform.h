@@ -8,6 +8,7 @@
 // The loop (main, or the page) owns it; it must outlive the Engine made with it. Main thread.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Platform.h"
@@ -46,7 +47,8 @@ class SdlPlatform : public engine::Platform {
   std::string DataFolder() const override { return folder_; }
   std::string FontFile(engine::FontFace face) const override;
   double Now() const override;
-  engine::WallClock WallTime() const override { return engine::SystemWallClock(); }
+  engine::WallClock WallTime() const override { return pinnedClock_ ? *pinnedClock_ : engine::SystemWallClock(); }
+  void PinWallClock(const engine::WallClock& clock) override { pinnedClock_ = clock; }
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;
   bool OpenUrl(const std::string& url) override;
@@ -65,6 +67,7 @@ class SdlPlatform : public engine::Platform {
   };
 
   std::string folder_;
+  std::optional<engine::WallClock> pinnedClock_;  // --date
   bool soundAsked_ = false;
   std::unique_ptr<SdlAudio> sound_;
   std::unique_ptr<SdlPainter> painter_;

@@ -92,6 +92,7 @@ TEST_F(ShapePainterTest, EveryShapeCoversItsPictureAndLeavesTheRestOfItsBox) {
       {Shape::Backspace, {{0.42f, 0}, {0.1f, 0}, {0, 0.28f}}, {{-0.12f, 0.1f}, {0, 0.45f}, {0.3f, 0}}, {}},
       {Shape::Home, {{0, 0.3f}, {-0.2f, -0.3f}}, {{0.45f, -0.3f}, {-0.3f, 0.35f}}, {{0, -0.35f}}},
       {Shape::BarChart, {{-0.27f, -0.2f}, {0, 0.05f}, {0.27f, 0.3f}, {0, -0.41f}}, {{-0.27f, 0.2f}, {0, 0.3f}, {-0.42f, 0.3f}}, {}},
+      {Shape::Calendar, {{0, 0}, {-0.17f, 0.38f}, {0.35f, -0.35f}}, {{0, 0.4f}, {0.47f, 0}}, {{0, 0.2f}, {-0.22f, -0.14f}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.shape));

@@ -1,0 +1,37 @@
+// The daily puzzles' saved records: one DailyRecord per calendar day played, holding that day's
+// rows in the shape of a saga puzzle's record, whether it is solved, and how each row went (for
+// the share). Value records, owned by DailyStore. DailyDataFromJson reads each day it can and
+// counts the days it could not read (they are dropped); a file of another outer shape is rejected.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PlayerData.h"
+#include "engine/Json.h"
+
+// How a row has gone so far. A power-up outweighs a wrong try: a row marked Helped stays so.
+enum class RowMark { Clean, Retried, Helped };
+
+struct DailyRecord {
+  int64_t day = 0;  // engine::DayNumber of the puzzle's date
+  LevelProggress progress;
+  bool solved = false;
+  std::vector<RowMark> rows;  // by row index; rows never marked read as Clean
+
+  RowMark Mark(int row) const;
+  // Raises row `row` to `mark` (never lowers it).
+  void Raise(int row, RowMark mark);
+};
+
+struct DailyData {
+  std::vector<DailyRecord> days;  // in order of day
+
+  const DailyRecord* Find(int64_t day) const;
+  // The day's record, made empty in its place when there is none.
+  DailyRecord& At(int64_t day);
+};
+
+engine::Json ToJson(const DailyData& data);
+std::optional<DailyData> DailyDataFromJson(const engine::Json& json, int* damagedDays = nullptr);
