@@ -38,7 +38,7 @@ class ShapeCache {
   void EndFrame();
 
   // What was handed to the renderer since the cache was made: draw calls and vertices (a quad is
-  // four); the offscreen drawing of new textures is the CPU's and not counted.
+  // four); rasterising new textures is the CPU's and not counted.
   long calls() const { return copies_ + painter_.calls(); }
   long vertices() const { return vertices_; }
   // Shapes rasterised into textures since the cache was made, and textures held now.
