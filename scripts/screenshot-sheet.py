@@ -5,7 +5,7 @@
 
 Builds the game of COMMIT (default bcebb62) beside this tree's, plays the same screens on both
 through the headless driver (tutorial steps, a puzzle at start, mid-play, a wrong row, a jump, the
-vertical reveal, the cleared screen with and without the gift, the menu's three tabs, the map at
+vertical reveal, the cleared screen with and without the gift, the menu's tabs, the map at
 levels 1, 4 and 20, the keyboard kit) and writes one sheet per size, each screen's before beside
 its after under the screen's caption, into DIR (default docs/screenshots). A build that cannot lay
 out for a screen size (before the canvas followed the screen) is shown as it was seen there: its
@@ -195,10 +195,11 @@ def shots(binary, size, sized, out):
     g.send("tap-button Tab.Level")
     g.send("wait 0.5")
     take(g, "menu-level")
-    if any(u["name"].endswith("Tab.Stats") for u in g.dump()["ui"]):  # a later tab
-        g.send("tap-button Tab.Stats")
-        g.send("wait 0.5")
-        take(g, "menu-stats")
+    for tab, shot in (("Tab.Daily", "menu-daily"), ("Tab.Stats", "menu-stats")):
+        if any(u["name"].endswith(tab) for u in g.dump()["ui"]):  # later tabs
+            g.send("tap-button " + tab)
+            g.send("wait 0.5")
+            take(g, shot)
     g.send("tap-button Tab.Settings")
     g.send("wait 0.5")
     take(g, "menu-settings")
@@ -252,6 +253,7 @@ CAPTIONS = {
     "cleared-gift": "Cleared, with the gift",
     "menu-map": "Menu: map tab",
     "menu-level": "Menu: level tab",
+    "menu-daily": "Menu: daily tab",
     "menu-stats": "Menu: stats tab",
     "menu-settings": "Menu: settings tab",
     "map-level-1": "Map at level 1",

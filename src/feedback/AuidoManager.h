@@ -1,10 +1,13 @@
 // Sound effects with their on/off switch ("Sound"). Each play reads the switch anew and starts an
-// independent fire-and-forget playback at the world origin.
+// independent fire-and-forget playback at the world origin. A clip configured by its name alone
+// (no samples) is one of ClipSynth's, made in the frames after the start, one a frame, so that the
+// first frame does not wait for the synthesis, or at once if it is played before then.
 #pragma once
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/Audio.h"
+#include "engine/Sequence.h"
 
 namespace engine { class Toggle; }
 
@@ -16,6 +19,8 @@ class AuidoManager : public Singleton<AuidoManager> {
   std::vector<engine::AudioClip> reveal;
   engine::AudioClip cleared, gift, coin, locked;
   std::vector<engine::Toggle*> toggles;
+  // Seconds between the clips made after the start: about one a frame.
+  static constexpr float kMakeEvery = 0.02f;
 
   bool Sound() const;
   void SetSound(bool on);
@@ -35,5 +40,8 @@ class AuidoManager : public Singleton<AuidoManager> {
   void Start() override;
 
  private:
-  void Play(const engine::AudioClip& clip);
+  void Play(engine::AudioClip& clip);
+  std::vector<engine::AudioClip*> Clips();
+  engine::Sequence MakeClips();
+  static void Make(engine::AudioClip& clip);
 };

@@ -16,7 +16,6 @@
 #include "engine/Renderers.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
-#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "input/CameraController.h"
 #include "input/CameraScroll.h"
@@ -217,15 +216,15 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     w.jumpingTile = JumpingTileTemplate();
   });
   scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([](AuidoManager& a) {
-    a.pop = ClipSynth::Clip("pop");
-    a.key = ClipSynth::Clip("key");
-    a.onCorrect = ClipSynth::Clip("correct");
-    a.onWrong = ClipSynth::Clip("wrong");
-    for (int step = 1; step <= 8; ++step) a.reveal.push_back(ClipSynth::Clip("reveal." + std::to_string(step)));
-    a.cleared = ClipSynth::Clip("cleared");
-    a.gift = ClipSynth::Clip("gift");
-    a.coin = ClipSynth::Clip("coin");
-    a.locked = ClipSynth::Clip("locked");
+    a.pop.name = "pop";
+    a.key.name = "key";
+    a.onCorrect.name = "correct";
+    a.onWrong.name = "wrong";
+    for (int step = 1; step <= 8; ++step) a.reveal.push_back({"reveal." + std::to_string(step), nullptr});
+    a.cleared.name = "cleared";
+    a.gift.name = "gift";
+    a.coin.name = "coin";
+    a.locked.name = "locked";
   });
   scene.CreateObject("HapticManager").AddComponent<HapticManager>();
 

@@ -15,7 +15,6 @@
 #include "engine/TextMeasure.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
-#include "feedback/ClipSynth.h"
 #include "feedback/HapticManager.h"
 #include "scenes/DailyPage.h"
 #include "scenes/Layout.h"
@@ -372,10 +371,10 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     m._dailyTab = tabButtons[2];
   });
   auto* audio = &scene.CreateObject("AuidoManager").AddComponent<AuidoManager>([&](AuidoManager& a) {
-    a.pop = ClipSynth::Clip("pop");
-    a.key = ClipSynth::Clip("key");
-    a.onCorrect = ClipSynth::Clip("correct");
-    a.onWrong = ClipSynth::Clip("wrong");
+    a.pop.name = "pop";
+    a.key.name = "key";
+    a.onCorrect.name = "correct";
+    a.onWrong.name = "wrong";
     a.toggles = {&soundSwitch};
   });
   auto* haptic = &scene.CreateObject("HapticManager").AddComponent<HapticManager>(

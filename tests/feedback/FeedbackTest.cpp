@@ -55,6 +55,29 @@ TEST_F(FeedbackTest, SoundPlaysEachClipWhileOnAndNothingWhileOff) {
   EXPECT_EQ(sounds->played.back(), "key");
 }
 
+// Clips named alone are made after the first frame, one a frame, and one played before its turn
+// is made on the spot: every play has its samples.
+TEST_F(FeedbackTest, ClipsNamedAloneAreMadeAfterTheStartOrWhenFirstPlayed) {
+  engine().RegisterScene(0, [this](Scene& s) {
+    audio = &s.CreateObject("audio").AddComponent<AuidoManager>([](AuidoManager& a) {
+      a.key.name = "key";
+      a.onWrong.name = "wrong";
+      for (const char* name : {"reveal.1", "reveal.2", "reveal.3"}) a.reveal.push_back({name, nullptr});
+      a.cleared.name = "cleared";
+    });
+  });
+  engine().LoadScene(0);
+  Frames(1);
+  EXPECT_FALSE(audio->cleared.pcm);
+  audio->OnCleared();
+  ASSERT_TRUE(audio->cleared.pcm);
+  EXPECT_EQ(audio->cleared.pcm->samples, ClipSynth::Render("cleared", ClipSynth::kRate));
+  RunFor(10 * AuidoManager::kMakeEvery);
+  for (const AudioClip* clip : {&audio->key, &audio->onWrong, &audio->reveal[0], &audio->reveal[2]})
+    EXPECT_TRUE(clip->pcm && !clip->pcm->samples.empty()) << clip->name;
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"cleared"}));
+}
+
 TEST_F(FeedbackTest, AnOddStoredSoundReadsOffAndTogglesToOne) {
   StoredPreferences::SetInt(pref::Sound, 2);
   Open();
