@@ -22,6 +22,9 @@ constexpr float kDateDepth = layout::kHeaderHeight + 90, kStatusDepth = kDateDep
                 kPlayDepth = kStatusDepth + 150, kStreakDepth = kPlayDepth + 150,
                 kArchiveHeadingDepth = kStreakDepth + 120, kGridDepth = kArchiveHeadingDepth + 70;
 constexpr float kLineWidth = 1000, kLineHeight = 90, kPlayWidth = 520, kPlayHeight = 160, kPlayIconSize = 64;
+// VIEW and SHARE side by side, centred together.
+constexpr float kShareWidth = 400, kPairGap = 40, kPairWidth = kPlayWidth + kPairGap + kShareWidth,
+                kPlayBesideX = -kPairWidth / 2 + kPlayWidth / 2, kShareX = kPairWidth / 2 - kShareWidth / 2;
 constexpr int kColumns = 6;
 constexpr float kCellSize = 150, kCellGap = 18, kCellMarkSize = 48, kCellMarkIcon = 34;
 constexpr float kTabMarkSize = 40, kTabMarkIcon = 30;
@@ -65,6 +68,13 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   auto& playLabel = ui::AddText(ui::Node(playRt.gameObject(), "Label", {0.5f, 0.5f}, {40, 0}, {kPlayWidth - 200, kPlayHeight}),
                                 "", looks::kTitleFont, looks::kPaper);
   playLabel.bold = true;
+  // Beside VIEW once today's is solved.
+  auto& shareRt = ui::Node(page, "DailyShare", {0.5f, 1}, {kShareX, -kPlayDepth}, {kShareWidth, kPlayHeight});
+  engine::Button& shareButton = ui::MakeButton(shareRt, &looks::kPrimaryButton);
+  auto& shareLabel = ui::AddText(ui::Node(shareRt.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {kShareWidth - 60, kPlayHeight}),
+                                 "SHARE", looks::kTitleFont, looks::kPaper);
+  shareLabel.bold = true;
+  shareRt.gameObject().SetActive(false);
 
   engine::Text& streak = Line(page, "DailyStreak", kStreakDepth, looks::kTitleFont, looks::kGold);
   Line(page, "ArchiveHeading", kArchiveHeadingDepth, looks::kBodyFont, looks::kPaper).text = "PAST 30 DAYS";
@@ -98,10 +108,14 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   done.SetActive(false);
 
   // Beside the page rather than on it: the tab's mark is shown before the page ever is.
-  return page.scene().CreateObject("DailyDisplay").AddComponent<DailyDisplay>([&](DailyDisplay& d) {
+  DailyDisplay& display = page.scene().CreateObject("DailyDisplay").AddComponent<DailyDisplay>([&](DailyDisplay& d) {
     d.date = &date;
     d.status = &status;
     d.playLabel = &playLabel;
+    d.play = &playRt;
+    d.playAlone = playRt.anchoredPosition;
+    d.playBeside = {kPlayBesideX, playRt.anchoredPosition.y};
+    d.share = &shareRt.gameObject();
     d.streak = &streak;
     d.days = days;
     d.card = &looks::kPuzzleCard;
@@ -111,4 +125,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
     d.tabTodo = &todo;
     d.tabSolved = &done;
   });
+  DailyDisplay* shown = &display;
+  shareButton.onClick.Add([shown] { shown->Share(); });
+  return display;
 }

@@ -5,6 +5,7 @@
 #include "core/SceneId.h"
 #include "core/StoredPreferences.h"
 #include "engine/Calendar.h"
+#include "engine/Engine.h"
 #include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
@@ -23,6 +24,8 @@ void DailyDisplay::Refresh() {
   status->text = solved ? "Solved: come back tomorrow" : "Not solved yet";
   status->color = solved ? solvedColor : waitingColor;
   playLabel->text = solved ? "VIEW" : "PLAY";
+  if (play) play->anchoredPosition = solved && share ? playBeside : playAlone;
+  if (share) share->SetActive(solved);
   int current = UiManager::CurrentStreak();
   streak->text = "Streak: " + std::to_string(current) + (current == 1 ? " day" : " days");
   for (size_t k = 0; k < days.size(); ++k) {
@@ -36,6 +39,16 @@ void DailyDisplay::Refresh() {
   }
   if (tabTodo) tabTodo->SetActive(!solved);
   if (tabSolved) tabSolved->SetActive(solved);
+}
+
+void DailyDisplay::Share() {
+  const DailyRecord* record = DailyStore::Instance()->data.Find(DailyStore::Today());
+  if (!record || !record->solved) return;
+  const int rows = static_cast<int>(record->progress.wordData.size());
+  engine::Engine::Get().platform().SetClipboardText(DailyText::Share(*record, rows, UiManager::CurrentStreak()));
+  status->text = "Copied! Paste it anywhere";
+  CancelInvoke("Refresh");
+  Invoke("Refresh", kCopiedTime, [this] { Refresh(); });
 }
 
 void DailyDisplay::CheckReferences(engine::ReferenceCheck& check) const {

@@ -1,6 +1,6 @@
 // The menu's daily page: today's date, whether today's puzzle is solved, its PLAY (VIEW once
-// solved), the current streak, and the archive of the days before today, each with its date and
-// solved mark; plus the mark on the page's tab. It reads the scene's DailyStore when it starts.
+// solved, with SHARE beside it), the current streak, and the archive of the days before today,
+// each with its date and solved mark; plus the mark on the page's tab. It reads the scene's DailyStore when it starts.
 // The menu scene's builder configures every reference (`days` newest first, yesterday first) and
 // wires the buttons to Play. Main thread only.
 #pragma once
@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 struct Sprite;
 }  // namespace engine
@@ -29,6 +30,11 @@ class DailyDisplay : public engine::Component {
   engine::Text* date = nullptr;
   engine::Text* status = nullptr;
   engine::Text* playLabel = nullptr;
+  // PLAY stands alone at `playAlone`; once today's is solved VIEW moves to `playBeside` and
+  // `share` shows.
+  engine::RectTransform* play = nullptr;
+  engine::Vector2 playAlone, playBeside;
+  engine::GameObject* share = nullptr;
   engine::Text* streak = nullptr;
   std::vector<Day> days;
   const engine::Sprite* card = nullptr;
@@ -41,6 +47,10 @@ class DailyDisplay : public engine::Component {
   // Opens the daily puzzle `daysAgo` days before today (0: today's) in the game scene.
   static void Play(int daysAgo);
   void Refresh();
+  // Copies today's solved puzzle's summary, as the cleared screen's SHARE does, and says so on the
+  // status line for a moment.
+  void Share();
+  static constexpr float kCopiedTime = 2.5f;
 
   void Start() override { Refresh(); }
   void CheckReferences(engine::ReferenceCheck& check) const override;

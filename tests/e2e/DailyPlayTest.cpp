@@ -62,6 +62,7 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   Launch();
   EXPECT_EQ(Text("DailyDate"), "Monday 4 January 2027");
   EXPECT_EQ(Text("DailyStatus"), "Not solved yet");
+  EXPECT_FALSE(ShownNow("DailyShare"));
   EXPECT_TRUE(ShownNow("Tab.Daily/Todo"));
   EXPECT_FALSE(ShownNow("Tab.Daily/Solved"));
   engine().LoadScene(SceneIndex(SceneId::Launch));  // the menu writes the saga's file as it goes
@@ -136,6 +137,14 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   EXPECT_EQ(Text("DailyStreak"), "Streak: 1 day");
   EXPECT_TRUE(ShownNow("Tab.Daily/Solved"));
   EXPECT_FALSE(ShownNow("Tab.Daily/Todo"));
+
+  // Shared again later from the page, the same summary.
+  engine().platform().SetClipboardText("");
+  driver->TapButton("DailyShare");
+  EXPECT_EQ(engine().platform().ClipboardText(), shared);
+  EXPECT_EQ(Text("DailyStatus"), "Copied! Paste it anywhere");
+  driver->Wait(3);
+  EXPECT_EQ(Text("DailyStatus"), "Solved: come back tomorrow");
 }
 
 TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DailyStore.h"
 #include "core/SceneId.h"
 #include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
@@ -103,6 +104,20 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("a daily's cleared screen");
   driver->TapButton("ShareButton");
   ExpectScreenFits("a daily shared");
+
+  // That day solved: VIEW and SHARE side by side, and the page's own "Copied".
+  Relaunch();
+  engine().platform().PinWallClock({engine::DayNumber({2027, 9, 29}) * 86400 + 43200, 0});
+  DailyData solved;
+  DailyRecord& today = solved.At(engine::DayNumber({2027, 9, 29}));
+  today.solved = true;
+  today.progress.wordData.assign(7, WordData("row", {0, 1, 2}, 1));
+  ASSERT_TRUE(engine().storage().WriteAllAtomic(DailyStore::path(), engine::DumpCompact(ToJson(solved))));
+  Show(SceneId::Menu);
+  driver->TapButton("Tab.Daily");
+  ExpectScreenFits("the daily page, solved");
+  driver->TapButton("DailyShare");
+  ExpectScreenFits("the daily page, shared");
 
   Relaunch();
   Show(SceneId::Kit);
