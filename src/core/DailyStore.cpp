@@ -18,15 +18,13 @@ bool DailyStore::Solved(int64_t day) const {
 
 void DailyStore::Load() {
   auto& storage = engine::Engine::Get().storage();
-  auto text = storage.Unsaved(path());
-  if (!text && !storage.Exists(path())) return;
-  if (!text) text = storage.ReadAll(path());
-  auto json = text ? engine::ParseJson(*text) : std::nullopt;
+  auto text = storage.Latest(path());
+  if (!text) return;
+  auto json = engine::ParseJson(*text);
   int damaged = 0;
   auto loaded = json ? DailyDataFromJson(*json, &damaged) : std::nullopt;
   if (!loaded || damaged > 0) {
-    bool kept = storage.KeepAside(path());
-    std::string where = kept ? "keeping it as " + path() + ".damaged" : "and it could not be kept aside";
+    std::string where = storage.KeepAsideSaying(path());
     if (!loaded) {
       engine::Log("Daily file could not be read; starting fresh, " + where);
       return;
@@ -38,11 +36,8 @@ void DailyStore::Load() {
 }
 
 void DailyStore::Save() {
-  auto& storage = engine::Engine::Get().storage();
-  bool wasFailing = storage.Failing(path());
-  if (storage.WriteAllAtomic(path(), engine::DumpCompact(ToJson(data)))) {
-    if (wasFailing) engine::Log("Daily progress is saved again in " + path());
-    return;
-  }
-  if (!wasFailing) engine::Log("Daily progress cannot be saved to " + path() + "; the game goes on and tries again");
+  engine::Engine::Get().storage().WriteSaying(
+      path(), engine::DumpCompact(ToJson(data)),
+      "Daily progress cannot be saved to " + path() + "; the game goes on and tries again",
+      "Daily progress is saved again in " + path());
 }

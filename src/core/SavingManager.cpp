@@ -9,16 +9,14 @@ std::string SavingManager::path() {
 void SavingManager::Load() {
   auto& storage = engine::Engine::Get().storage();
   // Progress that could not be written is still the player's: it goes on from there.
-  auto text = storage.Unsaved(path());
-  if (!text && !storage.Exists(path())) return;
-  if (!text) text = storage.ReadAll(path());
-  auto json = text ? engine::ParseJson(*text) : std::nullopt;
+  auto text = storage.Latest(path());
+  if (!text) return;
+  auto json = engine::ParseJson(*text);
   int damaged = 0;
   auto loaded = json ? PlayerDataFromJson(*json, &damaged) : std::nullopt;
   if (!loaded || damaged > 0) {
     // Keep the player's file instead of overwriting it at the next save.
-    bool kept = storage.KeepAside(path());
-    std::string where = kept ? "keeping it as " + path() + ".damaged" : "and it could not be kept aside";
+    std::string where = storage.KeepAsideSaying(path());
     if (!loaded) {
       engine::Log("Save file could not be read; starting fresh, " + where);
       return;
@@ -30,14 +28,11 @@ void SavingManager::Load() {
 }
 
 void SavingManager::Write(const PlayerData& record) {
-  auto& storage = engine::Engine::Get().storage();
-  bool wasFailing = storage.Failing(path());
-  if (storage.WriteAllAtomic(path(), engine::DumpCompact(ToJson(record)))) {
-    if (wasFailing) engine::Log("Progress is saved again in " + path());
-    return;
-  }
   // Play goes on; the whole record is written again at the next save.
-  if (!wasFailing) engine::Log("Progress cannot be saved to " + path() + "; the game goes on and tries again at the next save");
+  engine::Engine::Get().storage().WriteSaying(
+      path(), engine::DumpCompact(ToJson(record)),
+      "Progress cannot be saved to " + path() + "; the game goes on and tries again at the next save",
+      "Progress is saved again in " + path());
 }
 
 void SavingManager::Save() { Write(data); }

@@ -19,29 +19,23 @@ void Statistics::Awake() { Load(); }
 void Statistics::Load() {
   auto& storage = engine::Engine::Get().storage();
   // Counts that could not be written are still the player's.
-  auto text = storage.Unsaved(path());
-  if (!text && !storage.Exists(path())) return;
-  if (!text) text = storage.ReadAll(path());
-  auto json = text ? engine::ParseJson(*text) : std::nullopt;
+  auto text = storage.Latest(path());
+  if (!text) return;
+  auto json = engine::ParseJson(*text);
   auto loaded = json ? StatisticsFromJson(*json) : std::nullopt;
   if (!loaded) {
     // Kept, so that the next write does not destroy what might still be read by hand.
-    bool kept = storage.KeepAside(path());
-    engine::Log("Statistics file could not be read; starting fresh, " +
-                (kept ? "keeping it as " + path() + ".damaged" : std::string("and it could not be kept aside")));
+    engine::Log("Statistics file could not be read; starting fresh, " + storage.KeepAsideSaying(path()));
     return;
   }
   record_ = std::move(*loaded);
 }
 
 void Statistics::Write() {
-  auto& storage = engine::Engine::Get().storage();
-  bool wasFailing = storage.Failing(path());
-  if (storage.WriteAllAtomic(path(), engine::DumpCompact(ToJson(record_)))) {
-    if (wasFailing) engine::Log("Statistics are saved again in " + path());
-    return;
-  }
-  if (!wasFailing) engine::Log("Statistics cannot be saved to " + path() + "; the game goes on and tries again at the next count");
+  engine::Engine::Get().storage().WriteSaying(
+      path(), engine::DumpCompact(ToJson(record_)),
+      "Statistics cannot be saved to " + path() + "; the game goes on and tries again at the next count",
+      "Statistics are saved again in " + path());
 }
 
 DayCounts& Statistics::Today() {

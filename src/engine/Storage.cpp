@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -69,6 +71,25 @@ std::optional<std::string> Storage::Unsaved(const std::string& path) const {
   auto it = failing_.find(path);
   if (it == failing_.end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> Storage::Latest(const std::string& path) const {
+  if (auto text = Unsaved(path)) return text;
+  if (!Exists(path)) return std::nullopt;
+  return ReadAll(path).value_or("");
+}
+
+std::string Storage::KeepAsideSaying(const std::string& path) const {
+  return KeepAside(path) ? "keeping it as " + path + ".damaged" : "and it could not be kept aside";
+}
+
+bool Storage::WriteSaying(const std::string& path, const std::string& text, const std::string& cannot,
+                          const std::string& again) const {
+  const bool wasFailing = Failing(path);
+  const bool done = WriteAllAtomic(path, text);
+  if (done && wasFailing) Log(again);
+  if (!done && !wasFailing) Log(cannot);
+  return done;
 }
 
 bool Storage::Write(const std::string& path, const std::string& text) const {

@@ -31,6 +31,18 @@ class Storage {
   // try; none when the last write to path succeeded.
   std::optional<std::string> Unsaved(const std::string& path) const;
 
+  // What a store loads from `path`: the text of its last failed write (still the player's), else
+  // the file's. Nothing when there is neither; an empty text when the file is there but cannot be
+  // read, which a store then reads as damaged.
+  std::optional<std::string> Latest(const std::string& path) const;
+  // KeepAside, said as the end of a log line: "keeping it as PATH.damaged", or "and it could not
+  // be kept aside".
+  std::string KeepAsideSaying(const std::string& path) const;
+  // WriteAllAtomic, saying `cannot` in the log when writes to path start failing and `again` when
+  // one succeeds after that: once each, however often a store writes.
+  bool WriteSaying(const std::string& path, const std::string& text, const std::string& cannot,
+                   const std::string& again) const;
+
  private:
   bool Write(const std::string& path, const std::string& text) const;
   std::string folder_;

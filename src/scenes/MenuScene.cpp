@@ -342,7 +342,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
     tabButtons.push_back(&tab);
   }
   tabs->tabButtons = tabButtons;
-  for (const TabSpec& spec : kTabs) tabs->tabs.push_back(spec.page);
+  for (const TabSpec& tab : kTabs) tabs->tabs.push_back(tab.page);
 
   BuildMapPage(mapPage);
   PuzzleSelector& selector = BuildLevelPage(levelPage);
