@@ -62,7 +62,7 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row) {
   if (!input->_selectedWord || input->_selectedWord->IsSolved()) input->SelectNextWord();
   GameManager* game = GameManager::Instance();
   if (game->ui && !row->wordTiles.empty())
-    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), game->OnWordSubbmitCoin);
+    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), game->RowReward());
   game->OnWordCorrect();
 }
 

@@ -41,6 +41,7 @@ DailyRecord* GameManager::CurrentDaily() { return dailyDay ? &DailyStore::Instan
 
 LevelProggress* GameManager::CurrentRecord() {
   if (DailyRecord* daily = CurrentDaily()) return &daily->progress;
+  if (replay) return &_replayRecord;
   return SavingManager::Instance()->ProgressAt(PuzzleIndex());
 }
 
@@ -64,8 +65,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnWordCorrect() {
-  SetCoin(Coin() + OnWordSubbmitCoin);
-  Statistics::Instance()->RowSolved();
+  SetCoin(Coin() + RowReward());
+  if (!replay) Statistics::Instance()->RowSolved();
   OnWordCorrectDone.Invoke();
 }
 
@@ -90,7 +91,9 @@ void GameManager::ResetPowerUps() {
 void GameManager::OnLevelCleared() {
   SetLevelIndex(CalculateLevel() / 5);
   win = 1;
-  if (!dailyDay) {
+  if (replay) {
+    // Counted when it was first solved.
+  } else if (!dailyDay) {
     Statistics::Instance()->PuzzleSolved(false);
   } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
     // Counted once, and saved at once: a solved daily is what the streak and the archive show.
@@ -111,7 +114,26 @@ engine::Sequence GameManager::EndingSequence() {
 
 void GameManager::LoadGame() { LoadScene(SceneId::Game); }
 void GameManager::LoadMenu() { LoadScene(SceneId::Menu); }
-void GameManager::Restart() { LoadGame(); }
+void GameManager::Restart() {
+  // A solved puzzle loaded again would open solved: it is replayed from empty rows instead.
+  LevelProggress* saved = SavingManager::Instance()->ProgressAt(PuzzleIndex());
+  LoadScene(!dailyDay && saved && saved->CurrentProgress() == 1.0f ? SceneId::Replay : SceneId::Game);
+}
+
+int GameManager::ResumeIndex() const {
+  const auto& list = SavingManager::Instance()->data.levelProggress;
+  auto solved = [&list](int i) { return i >= 0 && i < static_cast<int>(list.size()) && list[i].CurrentProgress() == 1.0f; };
+  const int first = LevelIndex() * 5, current = PuzzleIndex();
+  if (current >= first && current < first + 5 && !solved(current)) return current;
+  for (int i = first; i < first + 5; ++i)
+    if (!solved(i)) return i;
+  return first + 5;
+}
+
+void GameManager::Resume() {
+  SetPuzzleIndex(ResumeIndex());
+  LoadGame();
+}
 
 void GameManager::NextLevel() {
   SetPuzzleIndex(PuzzleIndex() + 1);

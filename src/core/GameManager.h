@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "content/LevelConteiner.h"
+#include "core/PlayerData.h"
 #include "core/PowerUps.h"
 #include "core/Singleton.h"
 #include "engine/CallbackList.h"
@@ -16,7 +17,6 @@
 class UiManager;
 class CameraController;
 struct DailyRecord;
-struct LevelProggress;
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -39,6 +39,9 @@ class GameManager : public Singleton<GameManager> {
   bool gameOver = false;
   // The calendar day of the daily puzzle on the board; none while a saga puzzle is played.
   std::optional<int64_t> dailyDay;
+  // A solved puzzle played again from empty rows: its rows write into a scratch record, so the
+  // saved one stays solved, and nothing is paid or counted.
+  bool replay = false;
 
   int Coin() const;
   void SetCoin(int value);
@@ -56,6 +59,13 @@ class GameManager : public Singleton<GameManager> {
   DailyRecord* CurrentDaily();
   // Whether rows write their progress: always for a daily, else the saga store's switch.
   bool RecordsProgress();
+  // Coins a solved row pays: none on a replay.
+  int RowReward() const { return replay ? 0 : OnWordSubbmitCoin; }
+  // The puzzle the map's PLAY opens: the current one while it is unsolved and in the reached
+  // level, else the first unsolved puzzle of that level, else the next level's first.
+  int ResumeIndex() const;
+  // The map's PLAY: that puzzle, in the game scene.
+  void Resume();
   // A row of a daily judged wrong, or given letters by a power-up: kept for the share.
   void OnRowWrong(int row);
   void OnRowHelped(int row);
@@ -85,4 +95,5 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   engine::Sequence EndingSequence();
+  LevelProggress _replayRecord;
 };

@@ -1,19 +1,20 @@
 // The game's scenes by name, with the engine's scene indices fixed by the game's design (0 launch,
-// 1 menu, 2 game; 3 the keyboard-kit demo; 4 the game scene on a daily puzzle). The only place a scene number is written: builders are
+// 1 menu, 2 game; 3 the keyboard-kit demo; 4 the game scene on a daily puzzle; 5 the game scene
+// replaying a solved puzzle). The only place a scene number is written: builders are
 // registered under these, code loads them through LoadScene, and command lines name them.
 #pragma once
 #include <array>
 #include <optional>
 #include <string_view>
 
-enum class SceneId : int { Launch = 0, Menu = 1, Game = 2, Kit = 3, Daily = 4 };
+enum class SceneId : int { Launch = 0, Menu = 1, Game = 2, Kit = 3, Daily = 4, Replay = 5 };
 
-inline constexpr std::array<SceneId, 5> kSceneIds{SceneId::Launch, SceneId::Menu, SceneId::Game, SceneId::Kit,
-                                                 SceneId::Daily};
+inline constexpr std::array<SceneId, 6> kSceneIds{SceneId::Launch, SceneId::Menu, SceneId::Game, SceneId::Kit,
+                                                 SceneId::Daily, SceneId::Replay};
 
 constexpr int SceneIndex(SceneId id) { return static_cast<int>(id); }
 
-// "launch", "menu", "game", "kit", "daily".
+// "launch", "menu", "game", "kit", "daily", "replay".
 constexpr std::string_view SceneName(SceneId id) {
   switch (id) {
     case SceneId::Launch: return "launch";
@@ -21,6 +22,7 @@ constexpr std::string_view SceneName(SceneId id) {
     case SceneId::Game: return "game";
     case SceneId::Kit: return "kit";
     case SceneId::Daily: return "daily";
+    case SceneId::Replay: return "replay";
   }
   return "";
 }

@@ -79,7 +79,7 @@ GameOptions GameOptions::Parse(int argc, const char* const* argv) {
     } else if (arg == "--scene") {
       if (takeValue()) {
         if (auto id = SceneNamed(value)) o.scene = *id;
-        else o.error = "--scene wants launch, menu, game, kit or daily (or 0 to 4), not \"" + value + "\"";
+        else o.error = "--scene wants launch, menu, game, kit, daily or replay (or 0 to 5), not \"" + value + "\"";
       }
     } else if (arg == "--puzzle") {
       if (takeValue() && !Count(value, o.puzzle)) o.error = "--puzzle wants a puzzle number, not \"" + value + "\"";
@@ -122,7 +122,7 @@ std::string GameOptions::Usage(const std::string& program) {
          "  --data-dir DIR     keep progress and settings in DIR\n"
          "  --pack FILE        play the puzzles of FILE\n"
          "  --seed N           seed the random numbers (replays)\n"
-         "  --scene N          start in scene N: launch (default), menu, game, kit or daily, or 0 to 4\n"
+         "  --scene N          start in scene N: launch (default), menu, game, kit, daily or replay, or 0 to 5\n"
          "  --puzzle N         open puzzle N\n"
          "  --date YYYY-MM-DD  play as if today were that day (the clock stands at its local noon)\n"
          "  --help             show this text\n"

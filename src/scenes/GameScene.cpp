@@ -254,7 +254,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   return parts;
 }
 
-void BuildGameScene(Scene& scene, const LevelData& pack) {
+namespace {
+GameManager& BuildSagaScene(Scene& scene, const LevelData& pack) {
   // Created first so that it starts first: it settles PuzzleIndex on a playable puzzle before the
   // in-game screen titles and reports it.
   scene.CreateObject("LevelBuilder").AddComponent<LevelBuilder>([&](LevelBuilder& b) {
@@ -264,8 +265,13 @@ void BuildGameScene(Scene& scene, const LevelData& pack) {
     b._spaceingY = tuning::kRowSpacing;
   });
   scene.CreateObject("Statistics").AddComponent<Statistics>();
-  BuildBoard(scene, true, pack.levelContainers.size());
+  return *BuildBoard(scene, true, pack.levelContainers.size()).game;
 }
+}  // namespace
+
+void BuildGameScene(Scene& scene, const LevelData& pack) { BuildSagaScene(scene, pack); }
+
+void BuildReplayScene(Scene& scene, const LevelData& pack) { BuildSagaScene(scene, pack).replay = true; }
 
 void BuildDailyScene(Scene& scene, const LevelData& pack, const DailySource& puzzleOf) {
   scene.CreateObject("DailyStore").AddComponent<DailyStore>();

@@ -60,6 +60,9 @@ BoardParts BuildBoard(engine::Scene& scene, bool saveData, size_t puzzleCount);
 
 void BuildGameScene(engine::Scene& scene, const LevelData& pack);
 
+// The game scene replaying the solved puzzle at PuzzleIndex from empty rows (GameManager::replay).
+void BuildReplayScene(engine::Scene& scene, const LevelData& pack);
+
 // The daily puzzle of a calendar day.
 using DailySource = std::function<LevelConteiner(int64_t day)>;
 

@@ -246,16 +246,20 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
             looks::kGiftStep);
   auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
 
-  // "+4 (coin) coins this puzzle", centred as one line.
-  auto& plus = ui::AddText(at("CoinsEarnedPlus", mid - 330, kEarnedY, 80, 100), "+", looks::kTitleFont, looks::kGold,
+  // "+4 (coin) coins this puzzle", centred as one line; hidden when the puzzle paid nothing.
+  GameObject& earnedRow = at("CoinsEarnedRow", mid, kEarnedY, kCanvasWidth, 100).gameObject();
+  auto inRow = [&earnedRow](const std::string& name, float x, float w, float h) -> RectTransform& {
+    return ui::Node(earnedRow, name, {0.5f, 0.5f}, {x, 0}, {w, h});
+  };
+  auto& plus = ui::AddText(inRow("CoinsEarnedPlus", -330, 80, 100), "+", looks::kTitleFont, looks::kGold,
                            engine::TextAlign::Right);
   plus.bold = true;
-  auto& earned = ui::AddText(at("CoinsEarned", mid - 240, kEarnedY, 100, 100), "", looks::kTitleFont, looks::kGold,
+  auto& earned = ui::AddText(inRow("CoinsEarned", -240, 100, 100), "", looks::kTitleFont, looks::kGold,
                              engine::TextAlign::Left);
   earned.bold = true;
-  Picture(at("CoinsEarnedIcon", mid - 140, kEarnedY, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  ui::AddText(at("CoinsEarnedCaption", mid + 166, kEarnedY, 520, 90), "coins this puzzle", looks::kBodyFont,
-              looks::kPaper, engine::TextAlign::Left);
+  Picture(inRow("CoinsEarnedIcon", -140, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(inRow("CoinsEarnedCaption", 166, 520, 90), "coins this puzzle", looks::kBodyFont, looks::kPaper,
+              engine::TextAlign::Left);
 
   const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
   auto& home = TextButton(over, "GameOverHomeButton", from(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
@@ -296,6 +300,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._progresPercent = &percent;
     u._coinDisplay = top.coins;
     u._currentCoinDisplay = &earned;
+    u._earnedRow = &earnedRow;
     u._flyingCoin = FlyingCoin;
     u._coinTarget = top.coinIcon;
     for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;

@@ -99,11 +99,11 @@ GameObject& Badge(GameObject& node, const std::string& name, Vector2 corner, con
   return rt.gameObject();
 }
 
-// The current node's Play: continues the current puzzle. It sits beside the node; the node turns
+// The current node's Play: continues the current puzzle, or the next unsolved one. It sits beside the node; the node turns
 // it towards the map's middle once it knows where it stands.
 GameObject& PlayButton(GameObject& node) {
   auto& rt = ui::Node(node, "Play", {0.5f, 0.5f}, {kPlayGap + kPlayWidth / 2, 0}, {kPlayWidth, kPlayHeight});
-  ui::MakeButton(rt, &looks::kPrimaryButton).onClick.Add([] { GameManager::Instance()->LoadGame(); });
+  ui::MakeButton(rt, &looks::kPrimaryButton).onClick.Add([] { GameManager::Instance()->Resume(); });
   Picture(ui::Node(rt.gameObject(), "Icon", {0, 0.5f}, {56, 0}, {kPlayIconSize, kPlayIconSize}), looks::kPlayIcon);
   auto& label = ui::AddText(ui::Node(rt.gameObject(), "Label", {0, 0.5f}, {190, 0}, {188, kPlayHeight}), "PLAY",
                             looks::kButtonFont, looks::kPaper);

@@ -48,6 +48,8 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   });
   engine.RegisterScene(SceneIndex(SceneId::Menu), [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Game), [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
+  engine.RegisterScene(SceneIndex(SceneId::Replay),
+                       [shared](engine::Scene& scene) { BuildReplayScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
   // The clue bank is read when the first daily is played, not at every start.
   auto bank = std::make_shared<std::map<std::string, BankEntry>>();

@@ -166,9 +166,11 @@ void UiManager::OnGameOver(int place) {
     engine::tween::Value(*gameOverPanel, y - kClearedSlide, y, kClearedEaseTime,
                          [rt](float v) { rt->anchoredPosition.y = v; });
   }
-  // A missing record reads as an empty one: not claimed yet.
+  // A missing record reads as an empty one: not claimed yet. A replay pays as a claimed one.
   LevelProggress* record = CurrentRecord();
-  if (record && record->claimed) {
+  const bool paid = !GameManager::Instance()->replay && !(record && record->claimed);
+  if (_earnedRow) _earnedRow->SetActive(paid);
+  if (!paid) {
     _progresPercent->text = PercentText(GiftProgress());
     giftProgressBar->fillAmount = GiftProgress();
     StartCoroutine(VerticalWordSequence());

@@ -54,6 +54,8 @@ class UiManager : public engine::Component {
   engine::Text* _progresPercent = nullptr;
   engine::Text* _coinDisplay = nullptr;
   engine::Text* _currentCoinDisplay = nullptr;
+  // The line that holds `_currentCoinDisplay`, hidden on a cleared screen that pays nothing; optional.
+  engine::GameObject* _earnedRow = nullptr;
   // A coin that flies to `_coinTarget` (the counter's icon) when coins are earned; both optional.
   engine::Template<engine::RectTransform> _flyingCoin;
   engine::RectTransform* _coinTarget = nullptr;

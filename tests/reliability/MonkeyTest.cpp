@@ -38,17 +38,20 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 
 TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
-  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too.
+  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. The
+  // replay scene follows only a REPLAY, which some runs never press.
   struct Start {
     std::string flags, scenes;
   };
-  for (const Start& start : {Start{"", "scenes visited 4 (0 1 2 4)"}, Start{" --scene kit", "scenes visited 4 (1 2 3 4)"}})
+  for (const Start& start : {Start{"", "(0 1 2 4"}, Start{" --scene kit", "(1 2 3 4"}})
     for (uint64_t seed : {3u, 8u}) {
       engine::ScratchFolder data;
       Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
       EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, " + start.scenes),
+      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, scenes visited "),
                 std::string::npos)
+          << run.out;
+      EXPECT_NE(run.out.find(start.scenes), std::string::npos)
           << run.out;
       EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;

@@ -76,7 +76,7 @@ TEST(GameOptionsTest, WrongArgumentsAreExplainedNotGuessed) {
   const std::vector<std::vector<const char*>> wrong = {
       {"--size", "450"},      {"--size", "10x10"},    {"--size", "axb"},   {"--size"},
       {"--seed", "-3"},       {"--seed", "12ab"},     {"--seed="},         {"--scene", "x"},
-      {"--scene", "-1"},      {"--scene", "5"},       {"--data-dir", ""},  {"--frobnicate"},
+      {"--scene", "-1"},      {"--scene", "6"},       {"--data-dir", ""},  {"--frobnicate"},
       {"--pack"},             {"--puzzle", "-1"},     {"--script", "a"},   {"--monkey", "9"},
       {"--headless"},         {"--headless", "--script", "a", "--monkey", "3"},
       {"--headless", "--monkey", "-2"}, {"--headless", "--fullscreen", "--script", "a"},
