@@ -114,6 +114,8 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   next->onClick.Add([t] { t->OnTutorialDone(); });
   for (engine::Button* b : {parts.screen.restart, parts.screen.gameOverHome, parts.screen.continueButton})
     b->gameObject().SetActive(false);
+  // None of the saga's own controls come back when the screen starts.
+  parts.screen.ui->sagaOnly.clear();
   // Alone on its row, the way on stands in the middle.
   if (auto* rt = next->gameObject().GetComponent<engine::RectTransform>()) rt->anchoredPosition.x = 0;
   // Leaving half way would leave the first run unfinished; the way out is the last step.

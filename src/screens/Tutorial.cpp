@@ -1,5 +1,7 @@
 #include "screens/Tutorial.h"
 
+#include <algorithm>
+
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "core/GameManager.h"
@@ -16,6 +18,10 @@ void Tutorial::Start() {
   GenerateLevel(tutorial);
   game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });
   game->OnPowerUpUsed.Add([this] { NextStep(); });
+  if (game->ui) game->ui->OnWordSpelled.Add([this] {
+      _wordSpelled = true;
+      ShowNextStep();
+    });
   // Locked before the first frame is drawn, so it never shows unlocked; Late locks it again once
   // the game's own start has refreshed the buttons.
   if (power) power->Lock();
@@ -43,7 +49,9 @@ void Tutorial::NextStep() {
   if (activeTut) activeTut->SetActive(false);
   ++tutIndex;
   if (tutIndex == 2) {
-    GameManager::Instance()->SetCoin(5);
+    // Enough for the power-up; never fewer than the counter shows, so it does not drop and rise.
+    GameManager* game = GameManager::Instance();
+    game->SetCoin(std::max(game->Coin(), 5));
     if (power) power->Unlock();
   }
 }
@@ -51,6 +59,8 @@ void Tutorial::NextStep() {
 void Tutorial::OnWordCorrectDone() { ShowNextStep(); }
 
 void Tutorial::ShowNextStep() {
+  // The last steps talk about the spelled-out word: they wait for its letters to land.
+  if (GameManager::Instance()->gameOver && !_wordSpelled) return;
   if (tutIndex < static_cast<int>(tuts.size())) {
     activeTut = tuts[tutIndex];
     activeTut->SetActive(true);

@@ -2,6 +2,7 @@
 // with the board's rows, walks the player through step panels (closed when a row is solved or a
 // power-up used, the next one shown once the board has finished with the row), gives 5 coins and
 // unlocks one power-up button at step 2, and at the end marks the tutorial done and opens the game.
+// Once the puzzle is over the next step waits for the cleared screen to spell the hidden word.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,4 +38,7 @@ class Tutorial : public engine::Component {
   void OnTutorialKeyPlressed(engine::Button* key);
   void OnTutorialDone();
   void Late();
+
+ private:
+  bool _wordSpelled = false;
 };

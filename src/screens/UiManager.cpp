@@ -219,6 +219,7 @@ engine::Sequence UiManager::VerticalWordSequence() {
     engine::tween::Scale(tile, engine::Vector3::One(), kTileTime);
     co_await engine::Wait{kTileTime};
   }
+  OnWordSpelled.Invoke();
 }
 
 void UiManager::Restart() { GameManager::Instance()->Restart(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/PowerUps.h"
+#include "engine/CallbackList.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
@@ -74,6 +75,8 @@ class UiManager : public engine::Component {
   engine::Text* _dailyDate = nullptr;
   // The short confirmation that SHARE copied the summary; optional.
   engine::GameObject* _sharedNotice = nullptr;
+  // Raised when the cleared screen has spelled the whole vertical word.
+  engine::CallbackList<> OnWordSpelled;
   // The panel last shown by ChangePanel; none before the start.
   engine::GameObject* activePanel = nullptr;
 

@@ -7,6 +7,8 @@
 #include "content/LevelPack.h"
 #include "engine/Json.h"
 #include "driver/HeadlessDriver.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 
 inline LevelData ShippedPack() {
   std::ifstream in(std::string(WORDSPINE_ASSETS_DIR) + "/levels.json");
@@ -31,4 +33,12 @@ inline engine::Json UiEntry(const engine::Json& dump, const std::string& name) {
   for (auto& entry : dump["ui"])
     if (entry["name"] == name) return entry;
   return engine::Json{};
+}
+
+// Every button of the scene that is up, whether pressable or not.
+inline std::vector<engine::Button*> ActiveButtons(engine::Scene& scene) {
+  std::vector<engine::Button*> out;
+  for (engine::GameObject* root : scene.roots())
+    for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) out.push_back(b);
+  return out;
 }

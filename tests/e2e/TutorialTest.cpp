@@ -7,6 +7,7 @@
 
 #include "PlayHelpers.h"
 #include "TestSupport.h"
+#include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "engine/Ui.h"
 #include "scenes/Scenes.h"
@@ -61,12 +62,18 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   driver->Wait(0.5);
   int before = Dump()["coins"];
   EXPECT_EQ(before, 6);  // the first row's reward
+  // Step 2 tops the coins up to 5 for the power-up; with 6 already the counter only ever rises.
   driver->FillRow(1);
-  EXPECT_EQ(Dump()["coins"], 5);  // set to 5 at step 2, not added to
-  driver->Wait(1.2);
+  int counter = std::stoi(UiEntry(Dump(), "TopBar/Coins")["text"].get<std::string>());
+  for (int frame = 0; frame < 72; ++frame) {
+    driver->Frames(1);
+    int now = std::stoi(UiEntry(Dump(), "TopBar/Coins")["text"].get<std::string>());
+    EXPECT_GE(now, counter) << "frame " << frame;
+    counter = now;
+  }
   d = Dump();
   EXPECT_TRUE(Step(2));
-  EXPECT_EQ(d["coins"], 6);  // and the second row's reward on top
+  EXPECT_EQ(d["coins"], 7);  // the second row's reward on top
   EXPECT_EQ(UiEntry(d, "InGamePanel/PowerUp.UnlockLetter")["interactable"], true);
 
   // The power-up: arm it, tap an empty tile of the last row.
@@ -77,11 +84,11 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   ASSERT_GE(empty, 0);
   driver->TapTile(2, empty);
   d = Dump();
-  EXPECT_EQ(d["coins"], 5);
+  EXPECT_EQ(d["coins"], 6);
   EXPECT_FALSE(Step(2));
   driver->Wait(1.2);
   driver->FillRow(2);
-  driver->Wait(1.2);
+  driver->Wait(4);
   EXPECT_TRUE(Step(4));
 
   // Practice: its rows, wrong tries and power-up are not the player's statistics.
@@ -116,6 +123,54 @@ TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnc
   EXPECT_FALSE(engine().scene()->FindObjectOfType<SavingManager>()->data.levelProggress.at(0).claimed);
 }
 
+// The cleared tutorial offers only ways that finish it; once finished, the next launch goes to the
+// menu and a saga clear steps the gift bar by a fifth instead of opening the first-run gift again.
+TEST_F(TutorialTest, EveryWayOutOfTheClearedTutorialFinishesIt) {
+  Launch();
+  driver->Wait(1.0);
+  for (int row = 0; row < 3; ++row) {
+    driver->FillRow(row);
+    driver->Wait(1.5);
+  }
+  driver->Wait(4);
+  engine::Json d = Dump();
+  for (const char* gone : {"RestartButton", "ContinueButton", "GameOverHomeButton", "HomeButton"})
+    EXPECT_FALSE(Showing(d, gone)) << gone;
+  std::vector<std::string> ways;
+  for (auto* button : ActiveButtons(*engine().scene()))
+    if (button->gameObject().activeInHierarchy() && button->interactable &&
+        button->gameObject().name.find("Button") != std::string::npos)
+      ways.push_back(button->gameObject().name);
+  for (const std::string& way : ways) {
+    SCOPED_TRACE(way);
+    Relaunch();
+    engine().prefs().SetInt("FirstTime", 0);
+    Launch();
+    driver->Wait(1.0);
+    for (int row = 0; row < 3; ++row) {
+      driver->FillRow(row);
+      driver->Wait(1.5);
+    }
+    driver->Wait(4);
+    driver->TapButton(way);
+    driver->Frames(2);
+    EXPECT_EQ(Dump()["prefs"]["FirstTime"], 1);
+  }
+  EXPECT_FALSE(ways.empty());
+
+  Relaunch();
+  engine().prefs().SetFloat("GiftProgress", 0);
+  Launch();
+  driver->Frames(2);
+  EXPECT_EQ(Dump()["scene"], 1);
+  engine().LoadScene(2);
+  driver->Wait(1);
+  driver->SolvePuzzle();
+  driver->Wait(3);
+  EXPECT_FLOAT_EQ(Dump()["giftProgress"].get<float>(), 0.2f);
+  EXPECT_FALSE(Showing(Dump(), "GiftPanel/GiftCoins"));
+}
+
 TEST_F(TutorialTest, ALaterLaunchGoesStraightToTheMenuAndKeepsTheCoins) {
   engine().prefs().SetInt("FirstTime", 1);
   engine().prefs().SetInt("Coin", 42);
@@ -136,6 +191,7 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
     driver->FillRow(row);
     driver->Wait(1.5);
   }
+  driver->Wait(3);  // the last step opens once the hidden word is spelled out
   driver->TapButton("TutorialDoneButton");
   driver->Wait(1.0);
   ASSERT_EQ(Dump()["scene"], 2);
@@ -215,16 +271,31 @@ TEST_P(TutorialPanelsTest, NeverCoverWhatTheyTalkAbout) {
     driver->Wait(1.5);
     if (row < 2) rowsClear(row + 1);
   }
-  driver->Wait(3.0);  // the cleared screen, the hidden word spelled out
-  engine::Json d = Dump();
+  // The last step waits for the hidden word's letters to land on the cleared screen.
+  const size_t letters = engine().scene()->FindObjectOfType<GameManager>()->currentLevel().verticalWord.size();
+  auto spelled = [&] { return engine().scene()->Find("VerticalWord")->children().size(); };
+  for (int frame = 0; frame < 300 && !Step(3); ++frame) {
+    driver->Frames(1);
+    if (Step(3)) EXPECT_EQ(spelled(), letters);
+  }
+  driver->Wait(0.5);
   ASSERT_TRUE(Step(3));
   engine::Rect panel = RectNamed(*engine().scene(), "TutorialStep.3");
-  for (const char* part : {"VerticalWord", "GiftBar", "WinLose.1", "Chest", "NextButton"})
+  for (const char* part : {"VerticalWord", "GiftBar", "WinLose.1", "Chest"})
     EXPECT_FALSE(Overlap(panel, RectNamed(*engine().scene(), part))) << part;
+  // Nor does it lie over anything that can be pressed but its own button.
+  engine::GameObject* own = engine().scene()->Find("TutorialDoneButton");
+  for (auto* button : ActiveButtons(*engine().scene())) {
+    engine::GameObject& b = button->gameObject();
+    if (&b == own || !b.activeInHierarchy() || !b.GetComponent<engine::RectTransform>()) continue;
+    EXPECT_FALSE(Overlap(panel, b.GetComponent<engine::RectTransform>()->worldRect())) << b.name;
+  }
 }
 
+// The label test's sizes: the desktop's window, the phones from 16:9 to 19.5:9, a tablet.
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialPanelsTest,
-                         ::testing::Values(std::pair{1080, 1920}, std::pair{390, 844}, std::pair{820, 1180}),
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{450, 800}, std::pair{360, 640},
+                                           std::pair{390, 844}, std::pair{412, 915}, std::pair{820, 1180}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
