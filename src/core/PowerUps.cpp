@@ -7,7 +7,7 @@ const std::array<PowerUpKind, kPowerUpCount>& PowerUps() {
   static const std::array<PowerUpKind, kPowerUpCount> kTable{{
       {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, engine::Shape::RevealLetter, "Tap a tile to reveal its letter",
        &InputManager::RevealLetter},
-      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, engine::Shape::RevealLetters, "Tap a tile to reveal six letters",
+      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, engine::Shape::RevealLetters, "Tap a tile to reveal up to 6 letters",
        &InputManager::RevealRandomLetters},
       {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, engine::Shape::ShowKeys, "Tap a word to keep only its keys",
        &InputManager::KeepWordKeys},

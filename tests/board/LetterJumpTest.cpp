@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "core/PowerUps.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ TEST_F(GameTest, RandomLettersAllFlyToTheOnlyRowLeftAndItKeepsFourFreeTiles) {
     EXPECT_EQ(apple->LettersToUnlock(), 4);
     EXPECT_EQ(Shown(1), "a....");
   });
+  // The tapped tile and five letters drawn, one revealed: the hint promises no more than the rows can take.
+  const std::string hint = PowerUps()[Slot(PowerUp::UnlockRandomLetters)].hint;
+  EXPECT_NE(hint.find("up to " + std::to_string(WordManager::Instance()->letterCount + 1)), std::string::npos) << hint;
 }
 
 TEST_F(GameTest, RandomLettersDrawNothingWhenTheTappedTileWasTheLastHiddenLetter) {
