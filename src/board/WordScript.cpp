@@ -267,7 +267,9 @@ void WordScript::Shake() {
 
 engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
+  ++_wrongSequences;
   _animated = true;
+  InputManager::Instance()->RestKeys();
   engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
   GameManager::Instance()->OnRowWrong(Index);
   AuidoManager::Instance()->OnWrong();
@@ -293,6 +295,8 @@ engine::Sequence WordScript::WrongSequance() {
   co_await engine::Wait{0.2f};
   if (!wordTiles.empty()) SelectTile(wordTiles[0]);
   _animated = --_runningSequences > 0;
+  --_wrongSequences;
+  InputManager::Instance()->RestKeys();
 }
 
 engine::Sequence WordScript::CorrectSequance() {

@@ -38,6 +38,8 @@ class WordScript : public engine::Component {
   const std::string& Clue() const { return _clue; }
   bool IsSelected() const { return _isSelected; }
   bool IsSolved() const { return _isSolved; }
+  // A wrong try is playing out: typed letters are dropped until it ends.
+  bool IsShowingWrong() const { return _wrongSequences > 0; }
   int LettersToUnlock() const;
   // The row's tiles as a screen reader says them: each letter shown, "blank" for an empty tile.
   std::string SpokenLetters() const;
@@ -82,4 +84,5 @@ class WordScript : public engine::Component {
   // Feedback sequences of this row still running: a letter landing on a row that is being judged
   // can start a second one, and typing must stay off until the last of them ends.
   int _runningSequences = 0;
+  int _wrongSequences = 0;
 };

@@ -21,9 +21,10 @@ std::string Upper(const std::string& s) {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// A disabled Button or Toggle dims itself and everything under it.
+// A disabled Button or Toggle, or a dimmed DimGroup, dims itself and everything under it.
 bool Dimmed(const GameObject& obj) {
   for (const GameObject* o = &obj; o; o = o->parent()) {
+    if (auto* g = o->GetComponent<DimGroup>(); g && g->enabled && g->dimmed) return true;
     if (auto* b = o->GetComponent<Button>(); b && b->enabled && !b->interactable) return true;
     if (auto* t = o->GetComponent<Toggle>(); t && t->enabled && !t->interactable) return true;
   }

@@ -130,6 +130,13 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
 };
 
+// While `dimmed` is set, the frame builder draws the object and everything under it as it draws a
+// disabled control; what can be pressed stays pressable (a resting keyboard, say).
+class DimGroup : public Component {
+ public:
+  bool dimmed = false;
+};
+
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.
 class LayoutGroup : public Component {
  public:

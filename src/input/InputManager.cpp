@@ -52,6 +52,7 @@ void InputManager::SelectWord(WordScript* row) {
   _wordIndex = static_cast<int>(std::find(words.begin(), words.end(), row) - words.begin());
   row->OnSelected();
   ShowSelected(row);
+  RestKeys();
 }
 
 void InputManager::SelectWord(bool goingBack) {
@@ -71,6 +72,7 @@ void InputManager::SelectWord(bool goingBack) {
     _selectedWord = row;
     row->OnSelected();
     ShowSelected(row);
+    RestKeys();
     return;
   }
   game->gameOver = true;
@@ -119,6 +121,10 @@ void InputManager::OnBackSpacePushed(const std::string& text) {
 void InputManager::OnWordSubmit() {
   _disable = true;
   Invoke("Eneable", 1.0f, [this] { Eneable(); });
+}
+
+void InputManager::RestKeys() {
+  if (keyboard) keyboard->SetResting(_selectedWord && _selectedWord->IsShowingWrong());
 }
 
 void InputManager::DissableKeys() {

@@ -45,6 +45,8 @@ class InputManager : public Singleton<InputManager> {
   TileScript* OnLetterClick();
   bool IsPointerOverUIElement() const;
   void DissableKeys();
+  // The keyboard rests while the selected row plays out a wrong try (its letters would be dropped).
+  void RestKeys();
   void Eneable() { _disable = false; }
 
   // Power-up effects, applied through the power-up table; each returns false, having changed

@@ -17,3 +17,8 @@ void KeyScript::OnPush() {
   OnPushDown.Invoke(_tiny);
   AuidoManager::Instance()->OnKeyPressed();
 }
+
+void KeyScript::PushFromKeyboard() {
+  _disable = false;
+  if (_bttn) _bttn->OnPointerClick();
+}

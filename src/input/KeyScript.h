@@ -24,6 +24,8 @@ class KeyScript : public engine::Component {
   void Awake() override;
   void SetUp();
   void OnPush();
+  // A physical key's press: no touch bounce to filter, so a quick repeat ("ll") is kept.
+  void PushFromKeyboard();
   void Restart() { _disable = false; }
   void DisableKey() { _bttn->interactable = false; }
   void EnableKey() { _bttn->interactable = true; }

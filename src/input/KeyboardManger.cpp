@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ReferenceCheck.h"
+#include "engine/Tween.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
 
@@ -26,6 +27,14 @@ void KeyboardManger::DisableExtra(const std::string& word) {
     if (word.find(k->letter()) != std::string::npos) used.push_back(k);
   for (auto* k : _keyButtons) k->DisableKey();
   for (auto* k : used) k->EnableKey();
+}
+
+void KeyboardManger::SetResting(bool rest) {
+  if (!resting || resting->dimmed == rest) return;
+  resting->dimmed = rest;
+  if (rest) return;
+  engine::GameObject* panel = &gameObject();
+  engine::tween::Value(*panel, kWakeScale, 1, kWakeTime, [panel](float s) { panel->localScale = {s, s, 1}; });
 }
 
 KeyScript* KeyboardManger::KeyFor(const std::string& letter) const {

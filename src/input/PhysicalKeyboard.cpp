@@ -7,7 +7,7 @@
 
 namespace {
 void Press(KeyScript* key) {
-  if (key && key->_bttn) key->_bttn->OnPointerClick();
+  if (key) key->PushFromKeyboard();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Every touch action has a keyboard way too: a letter key presses the matching on-screen key
-// through its button (so its 0.1 s rule, sound and interactable state apply), Backspace presses
+// through its button (its sound and interactable state apply; the 0.1 s touch-bounce rule does not:
+// a quick "ll" types both), Backspace presses
 // the backspace key, Up and Down select the previous and next unsolved row, Escape presses the
 // home button when there is one.
 #pragma once

@@ -111,6 +111,7 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
   auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
   ui::AddImage(panel, &looks::kKeyboardPanel);
   KeyboardManger& keyboard = panel.gameObject().AddComponent<KeyboardManger>();
+  keyboard.resting = &panel.gameObject().AddComponent<engine::DimGroup>();
   parts.keyboard = &keyboard;
 
   const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};

@@ -134,6 +134,18 @@ TEST_F(FrameBuilderTest, DisabledControlsAndTheirLabelsFadeTowardsGrey) {
   EXPECT_EQ(disabled[1].text, "LOCKED");  // in capitals, as the label asks
 }
 
+// A dimmed group draws what is under it as a disabled control does, without switching it off.
+TEST_F(FrameBuilderTest, ADimmedGroupDrawsItsControlsAsDisabledOnes) {
+  Build(BuildDemo);
+  engine::Vector2 play = Centre(demo::kPlay), locked = Centre(demo::kLocked);
+  auto& group = Named(*engine().scene(), "play").AddComponent<engine::DimGroup>();
+  EXPECT_EQ(At(Build540(), play.x, play.y)[0].fill.a, 1.0f);
+  group.dimmed = true;
+  DrawList list = Build540();
+  EXPECT_EQ(At(list, play.x, play.y)[0].fill.a, At(list, locked.x, locked.y)[0].fill.a);
+  EXPECT_TRUE(Part<engine::Button>(*engine().scene(), "play").interactable);
+}
+
 TEST_F(FrameBuilderTest, AButtonHeldDownDrawsDarkerAndSmallerUntilReleasedOrLeft) {
   Build(BuildDemo);
   engine::Vector2 play = Centre(demo::kPlay);

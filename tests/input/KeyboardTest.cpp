@@ -86,4 +86,38 @@ TEST_F(KeyboardTest, PhysicalKeysPressTheOnScreenKeys) {
   EXPECT_EQ(Shown(0), "s..");
 }
 
+// A fast double letter on a physical keyboard ("ss" in the first row's "sun" pack, "ll" in SHELL)
+// has no touch bounce to filter: both land, even in one frame.
+TEST_F(KeyboardTest, PhysicalKeysNeverDropAQuickRepeat) {
+  Open();
+  engine().input().QueueKey({engine::Key::Letter, 's'});
+  driver->Frames(1);
+  engine().input().QueueKey({engine::Key::Letter, 's'});
+  engine().input().QueueKey({engine::Key::Letter, 'u'});
+  driver->Frames(1);
+  EXPECT_EQ(Shown(0), "ssu");
+  EXPECT_EQ(Count("key"), 3);
+}
+
+// A wrong row drops letters while it plays out; the keyboard shows it resting, then wakes.
+TEST_F(KeyboardTest, TheKeyboardRestsWhileAWrongRowPlaysOutAndWakesAfter) {
+  Open();
+  for (const char* letter : {"x", "x"}) {
+    Click(letter);
+    driver->Wait(0.15);
+  }
+  EXPECT_FALSE(keyboard()->IsResting());
+  Click("x");  // the row is full and wrong
+  EXPECT_TRUE(keyboard()->IsResting());
+  driver->Wait(0.3);
+  Click("s");
+  EXPECT_TRUE(keyboard()->IsResting());
+  EXPECT_EQ(Shown(0).find('s'), std::string::npos);  // dropped, as before
+  driver->Wait(1.2);
+  EXPECT_FALSE(keyboard()->IsResting());
+  EXPECT_FLOAT_EQ(keyboard()->gameObject().localScale.x, 1.0f);  // its small rise is over
+  Click("s");
+  EXPECT_EQ(Shown(0), "s..");
+}
+
 }  // namespace
