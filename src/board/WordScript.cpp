@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/HapticManager.h"
 #include "input/InputManager.h"
 
 namespace {
@@ -273,6 +274,7 @@ engine::Sequence WordScript::WrongSequance() {
   engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
   GameManager::Instance()->OnRowWrong(Index);
   AuidoManager::Instance()->OnWrong();
+  HapticManager::Instance()->Failure();
   Shake();
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
@@ -307,6 +309,7 @@ engine::Sequence WordScript::CorrectSequance() {
   ++_runningSequences;
   _animated = true;
   AuidoManager::Instance()->OnSubmitPressed();
+  HapticManager::Instance()->Success();
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
     wordTiles[i]->SetCorrect();

@@ -17,10 +17,13 @@ void HapticManager::Light() {
   if (Haptic()) NativeHaptics::Impact(NativeHaptics::ImpactFeedback::Light);
 }
 void HapticManager::Medium() {
-  if (Haptic()) NativeHaptics::Impact(NativeHaptics::ImpactFeedback::Light);
+  if (Haptic()) NativeHaptics::Impact(NativeHaptics::ImpactFeedback::Medium);
 }
 void HapticManager::Heavy() {
-  if (Haptic()) NativeHaptics::Impact(NativeHaptics::ImpactFeedback::Light);
+  if (Haptic()) NativeHaptics::Impact(NativeHaptics::ImpactFeedback::Heavy);
+}
+void HapticManager::Selection() {
+  if (Haptic()) NativeHaptics::Selection();
 }
 void HapticManager::Failure() {
   if (Haptic()) NativeHaptics::Notification(NativeHaptics::NotificationFeedback::Error);

@@ -1,5 +1,6 @@
-// Haptic feedback with its on/off switch ("Haptic"), passed to NativeHaptics. Every impact asks
-// for the light impact, whatever its name.
+// Haptic feedback with its on/off switch ("Haptic"), passed to NativeHaptics: a selection tick for
+// a key press, error and success for a wrong and a solved row, the heavy impact for a cleared
+// puzzle and the gift.
 #pragma once
 #include <vector>
 
@@ -19,6 +20,7 @@ class HapticManager : public Singleton<HapticManager> {
   void Heavy();
   void Failure();
   void Success();
+  void Selection();
   void ToggleHaptic() { SetHaptic(!Haptic()); }
 
   void Start() override;

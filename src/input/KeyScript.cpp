@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/HapticManager.h"
 
 void KeyScript::Awake() { _bttn = gameObject().GetComponent<engine::Button>(); }
 
@@ -16,6 +17,7 @@ void KeyScript::OnPush() {
   Invoke("Restart", 0.1f, [this] { Restart(); });
   OnPushDown.Invoke(_tiny);
   AuidoManager::Instance()->OnKeyPressed();
+  HapticManager::Instance()->Selection();
 }
 
 void KeyScript::PushFromKeyboard() {

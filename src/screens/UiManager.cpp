@@ -17,6 +17,7 @@
 #include "engine/Tween.h"
 #include "engine/Ui.h"
 #include "feedback/AuidoManager.h"
+#include "feedback/HapticManager.h"
 #include "screens/LevelDisplay.h"
 #include "screens/PoweUpDisplay.h"
 
@@ -159,6 +160,7 @@ void UiManager::OnGameOver(int place) {
   if (place >= 0 && place < static_cast<int>(winLose.size())) winLose[place]->SetActive(true);
   ChangePanel(gameOverPanel);
   AuidoManager::Instance()->OnCleared();
+  HapticManager::Instance()->Heavy();
   // The panel rises into place over the board.
   if (auto* rt = gameOverPanel->GetComponent<engine::RectTransform>()) {
     const float y = rt->anchoredPosition.y;
@@ -202,6 +204,7 @@ void UiManager::OpenGift() {
   giftPanel->SetActive(true);
   GameManager* gm = GameManager::Instance();
   AuidoManager::Instance()->OnGiftOpened();
+  HapticManager::Instance()->Heavy();
   // Flagged before paying, so that the counter pulses when the coins land rather than now.
   const engine::Vector2 from = giftPanel->GetComponent<engine::RectTransform>()->worldRect().center();
   FlyCoins(from, kGiftCoins);

@@ -90,21 +90,23 @@ TEST_F(FeedbackTest, AnOddStoredSoundReadsOffAndTogglesToOne) {
   EXPECT_TRUE(sounds->switchedOn);
 }
 
-TEST_F(FeedbackTest, EveryImpactRequestsTheLightImpactAndOffReachesNothing) {
+TEST_F(FeedbackTest, EachFeedbackRequestsItsOwnKindAndOffReachesNothing) {
   Open();
   haptic->Light();
   haptic->Medium();
   haptic->Heavy();
   haptic->Failure();
   haptic->Success();
+  haptic->Selection();
   using K = NativeHaptics::Kind;
-  EXPECT_EQ(haptics->requests, (std::vector<std::pair<K, int>>{{K::Impact, 0}, {K::Impact, 0}, {K::Impact, 0},
-                                                     {K::Notification, 2}, {K::Notification, 0}}));
+  EXPECT_EQ(haptics->requests, (std::vector<std::pair<K, int>>{{K::Impact, 0}, {K::Impact, 1}, {K::Impact, 2},
+                                                     {K::Notification, 2}, {K::Notification, 0}, {K::Selection, 0}}));
   haptic->ToggleHaptic();
   EXPECT_EQ(StoredPreferences::GetInt(pref::Haptic), 0);
   haptics->requests.clear();
   haptic->Light();
   haptic->Success();
+  haptic->Selection();
   EXPECT_TRUE(haptics->requests.empty());
 }
 
