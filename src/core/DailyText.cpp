@@ -32,6 +32,26 @@ std::string DailyText::Share(const DailyRecord& record, int rowCount, int streak
       case RowMark::Helped: text += kHelpedSymbol; break;
     }
   }
-  text += "\nStreak: " + std::to_string(streak) + (streak == 1 ? " day" : " days");
+  text += "\n" + Streak(streak);
   return text;
+}
+
+std::string DailyText::Streak(int streak) {
+  return "Streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days");
+}
+
+std::string DailyText::NextIn(const engine::WallClock& clock) {
+  const int64_t local = clock.unixSeconds + clock.utcOffsetMinutes * 60LL;
+  const int64_t left = (engine::LocalDay(clock) + 1) * 86400 - local;
+  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return "Next daily in " + std::to_string(left / 3600) + ":" + two(left / 60 % 60) + ":" + two(left % 60);
+}
+
+std::string DailyText::Shared(engine::ShareWay way) {
+  switch (way) {
+    case engine::ShareWay::Sheet: return "";
+    case engine::ShareWay::Clipboard: return "Copied! Paste it anywhere";
+    case engine::ShareWay::TextBox: return "Select the text and copy it";
+  }
+  return "";
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Calendar.h"
+#include "engine/Platform.h"
+
 struct DailyRecord;
 
 struct DailyText {
@@ -20,4 +23,11 @@ struct DailyText {
   // "Wordspine daily 2027-01-04", a line of `rowCount` symbols, and the streak: nothing of the
   // words or the clues.
   static std::string Share(const DailyRecord& record, int rowCount, int streak);
+  // "Streak: 3 days".
+  static std::string Streak(int streak);
+  // "Next daily in 11:42:09": the time left until the player's next local midnight.
+  static std::string NextIn(const engine::WallClock& clock);
+  // What the game says once SHARE has sent the text its way; nothing after the share sheet,
+  // which speaks for itself.
+  static std::string Shared(engine::ShareWay way);
 };

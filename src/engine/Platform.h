@@ -1,6 +1,6 @@
 // Everything the game asks of the machine it runs on, in one interface: where the frame is
 // painted, where sound and haptics go, where saves live, which font files to draw with, the clocks,
-// the analytics sink, the clipboard, opening a web page and telling a screen reader what happened. A front end implements it once
+// the analytics sink, the clipboard and sharing, opening a web page and telling a screen reader what happened. A front end implements it once
 // (src/frontend/sdl/SdlPlatform for the desktop and the browser); NullPlatform implements all of
 // it without a device, for tests, tools and the headless driver.
 //
@@ -31,6 +31,10 @@ class Haptics {
 
 enum class FontFace { Regular, Bold };
 
+// Where Platform::Share sent the text: the system's share sheet, the clipboard, or a text box the
+// platform shows for the player to select and copy from.
+enum class ShareWay { Sheet, Clipboard, TextBox };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -52,6 +56,12 @@ class Platform {
   virtual void PinWallClock(const WallClock& clock) = 0;
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
+  // Offers the text to the player's other apps the best way the platform has; where it has only a
+  // clipboard (the desktop), that.
+  virtual ShareWay Share(const std::string& text) {
+    SetClipboardText(text);
+    return ShareWay::Clipboard;
+  }
   // False when the platform cannot show a web page.
   virtual bool OpenUrl(const std::string& url) = 0;
   // A short sentence for a screen reader (the selected row's clue, a row solved); platforms
@@ -69,8 +79,8 @@ class RecordingHaptics : public Haptics {
   std::vector<std::pair<HapticCall, int>> requests;
 };
 
-// No device: records sounds, haptic requests, analytics reports and announcements, keeps the
-// clipboard in memory, opens nothing, and keeps its data in the folder it is given.
+// No device: records sounds, haptic requests, analytics reports, shares and announcements, keeps
+// the clipboard in memory, opens nothing, and keeps its data in the folder it is given.
 class NullPlatform : public Platform {
  public:
   explicit NullPlatform(std::string dataFolder) : folder_(std::move(dataFolder)) {}
@@ -85,6 +95,12 @@ class NullPlatform : public Platform {
   void PinWallClock(const WallClock& clock) override { wallClock = clock; }
   std::string ClipboardText() const override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  // Records the text and answers `shareWay`, writing the clipboard when that is the way.
+  ShareWay Share(const std::string& text) override {
+    shared.push_back(text);
+    if (shareWay == ShareWay::Clipboard) clipboard = text;
+    return shareWay;
+  }
   bool OpenUrl(const std::string& url) override {
     urls.push_back(url);
     return false;
@@ -97,6 +113,8 @@ class NullPlatform : public Platform {
   RecordingAnalytics reports;
   WallClock wallClock = SystemWallClock();
   std::string clipboard;
+  ShareWay shareWay = ShareWay::Clipboard;
+  std::vector<std::string> shared;
   std::vector<std::string> urls;
   std::vector<std::string> announcements;
 

@@ -34,7 +34,7 @@ constexpr float kNextWidth = 560, kHomeWidth = 380, kPrimaryHeight = 150, kPrima
                 kButtonHeight = 110, kButtonGap = 60;
 // The cleared screen, top to bottom: centre heights on the canvas.
 constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
-                kChoicesY = 420;
+                kChoicesY = 420, kStreakY = 290, kNextDailyY = 200;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
 constexpr float kSharedWidth = 760;
@@ -276,8 +276,12 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   share.gameObject().SetActive(false);
   auto& shared = at("SharedNotice", mid, kChoicesY, kSharedWidth, kButtonHeight);
   Picture(shared, looks::kHintPanel);
-  ui::Label(shared.gameObject(), "Text", "Copied! Paste it anywhere", looks::kButtonFont, looks::kPaper);
+  auto& sharedText = ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
   shared.gameObject().SetActive(false);
+  // A daily's ending: the streak, and the time until the next one.
+  auto& streak = ui::AddText(at("ClearedStreak", mid, kStreakY, kCanvasWidth - 80, 90), "", looks::kBodyFont, looks::kGold);
+  streak.bold = true;
+  auto& nextDaily = ui::AddText(at("NextDaily", mid, kNextDailyY, kCanvasWidth - 80, 90), "", looks::kBodyFont, looks::kPaper);
   over.SetActive(false);
   screen.share = &share;
   screen.next = &next;
@@ -307,9 +311,12 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;
     u.sagaOnly = {&screen.strip->gameObject(), &next.gameObject(), &restart.gameObject(), &cont.gameObject()};
-    u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject()};
+    u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject(), &streak.gameObject(), &nextDaily.gameObject()};
     u._dailyDate = &dailyDate;
     u._sharedNotice = &shared.gameObject();
+    u._sharedText = &sharedText;
+    u._dailyStreak = &streak;
+    u._nextDaily = &nextDaily;
   });
   UiManager* u = &ui;
   screen.ui = u;

@@ -45,8 +45,10 @@ void DailyDisplay::Share() {
   const DailyRecord* record = DailyStore::Instance()->data.Find(DailyStore::Today());
   if (!record || !record->solved) return;
   const int rows = static_cast<int>(record->progress.wordData.size());
-  engine::Engine::Get().platform().SetClipboardText(DailyText::Share(*record, rows, UiManager::CurrentStreak()));
-  status->text = "Copied! Paste it anywhere";
+  const std::string said =
+      DailyText::Shared(engine::Engine::Get().platform().Share(DailyText::Share(*record, rows, UiManager::CurrentStreak())));
+  if (said.empty()) return;
+  status->text = said;
   CancelInvoke("Refresh");
   Invoke("Refresh", kCopiedTime, [this] { Refresh(); });
 }

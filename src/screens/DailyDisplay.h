@@ -47,8 +47,8 @@ class DailyDisplay : public engine::Component {
   // Opens the daily puzzle `daysAgo` days before today (0: today's) in the game scene.
   static void Play(int daysAgo);
   void Refresh();
-  // Copies today's solved puzzle's summary, as the cleared screen's SHARE does, and says so on the
-  // status line for a moment.
+  // Shares today's solved puzzle's summary, as the cleared screen's SHARE does (Platform::Share),
+  // and says where it went on the status line for a moment.
   void Share();
   static constexpr float kCopiedTime = 2.5f;
 

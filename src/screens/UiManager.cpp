@@ -168,6 +168,10 @@ void UiManager::OnGameOver(int place) {
     engine::tween::Value(*gameOverPanel, y - kClearedSlide, y, kClearedEaseTime,
                          [rt](float v) { rt->anchoredPosition.y = v; });
   }
+  if (GameManager::Instance()->dailyDay) {
+    if (_dailyStreak) _dailyStreak->text = DailyText::Streak(CurrentStreak());
+    TickNextDaily();
+  }
   // A missing record reads as an empty one: not claimed yet. A replay pays as a claimed one.
   LevelProggress* record = CurrentRecord();
   const bool paid = !GameManager::Instance()->replay && !(record && record->claimed);
@@ -225,6 +229,12 @@ engine::Sequence UiManager::VerticalWordSequence() {
   OnWordSpelled.Invoke();
 }
 
+void UiManager::TickNextDaily() {
+  if (!_nextDaily) return;
+  _nextDaily->text = DailyText::NextIn(engine::Engine::Get().platform().WallTime());
+  Invoke("TickNextDaily", kTick, [this] { TickNextDaily(); });
+}
+
 void UiManager::Restart() { GameManager::Instance()->Restart(); }
 void UiManager::NextLevel() { GameManager::Instance()->NextLevel(); }
 
@@ -251,8 +261,9 @@ void UiManager::Share() {
   const DailyRecord* daily = gm->CurrentDaily();
   if (!daily) return;
   const int rows = gm->currentLevel().crossWords ? static_cast<int>(gm->currentLevel().crossWords->size()) : 0;
-  engine::Engine::Get().platform().SetClipboardText(DailyText::Share(*daily, rows, CurrentStreak()));
-  if (!_sharedNotice) return;
+  const std::string said = DailyText::Shared(engine::Engine::Get().platform().Share(DailyText::Share(*daily, rows, CurrentStreak())));
+  if (!_sharedNotice || said.empty()) return;
+  if (_sharedText) _sharedText->text = said;
   CancelInvoke("HideShared");
   if (!_sharedNotice->activeSelf()) EaseIn(*_sharedNotice);
   _sharedNotice->SetActive(true);

@@ -73,8 +73,13 @@ class UiManager : public engine::Component {
   std::vector<engine::GameObject*> sagaOnly, dailyOnly;
   // A daily's date, in the strip's place; optional.
   engine::Text* _dailyDate = nullptr;
-  // The short confirmation that SHARE copied the summary; optional.
+  // The short word of where SHARE sent the summary, and its text; optional.
   engine::GameObject* _sharedNotice = nullptr;
+  engine::Text* _sharedText = nullptr;
+  // A daily's ending: the streak and the time to the next daily, ticking each second; optional.
+  engine::Text* _dailyStreak = nullptr;
+  engine::Text* _nextDaily = nullptr;
+  static constexpr float kTick = 1;
   // Raised when the cleared screen has spelled the whole vertical word.
   engine::CallbackList<> OnWordSpelled;
   // The panel last shown by ChangePanel; none before the start.
@@ -111,7 +116,8 @@ class UiManager : public engine::Component {
   void NextLevel();
   void Home();
   void Continue();
-  // A daily's SHARE: its summary to the clipboard, and the confirmation for a moment.
+  // A daily's SHARE: its summary through the platform's share (sheet, clipboard or text box), and
+  // a word of where it went for a moment.
   void Share();
   // The player's current streak of daily puzzles, as the statistics show it now.
   static int CurrentStreak();
@@ -125,6 +131,7 @@ class UiManager : public engine::Component {
   void EaseIn(engine::GameObject& panel);
   void ChangePanel(engine::GameObject* panel);
   void OpenGift();
+  void TickNextDaily();
   engine::Sequence OnLevelCleardSequence();
   engine::Sequence VerticalWordSequence();
   static LevelProggress* CurrentRecord();

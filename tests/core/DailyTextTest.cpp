@@ -67,6 +67,20 @@ TEST(DailyTextTest, TheShareOfARealDailyGivesNothingOfItsWordsAway) {
   }
 }
 
+TEST(DailyTextTest, TheCountdownRunsToThePlayersNextMidnight) {
+  struct Case {
+    int64_t secondsIntoDay;
+    int offsetMinutes;
+    const char* text;
+  };
+  for (const Case& c : {Case{43200, 0, "Next daily in 12:00:00"}, Case{86399, 0, "Next daily in 0:00:01"},
+                        Case{0, 0, "Next daily in 24:00:00"}, Case{43200, 90, "Next daily in 10:30:00"},
+                        Case{3600, -120, "Next daily in 1:00:00"}}) {
+    engine::WallClock clock{kMonday * 86400 + c.secondsIntoDay, c.offsetMinutes};
+    EXPECT_EQ(DailyText::NextIn(clock), c.text) << c.secondsIntoDay << " " << c.offsetMinutes;
+  }
+}
+
 TEST(DailyTextTest, DatesReadInFull) {
   EXPECT_EQ(DailyText::LongDate(kMonday), "Monday 4 January 2027");
   EXPECT_EQ(DailyText::LongDate(engine::DayNumber({2027, 9, 22})), "Wednesday 22 September 2027");

@@ -147,6 +147,41 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   EXPECT_EQ(Text("DailyStatus"), "Solved: come back tomorrow");
 }
 
+// The daily's ending shows the streak and a countdown to the next daily that ticks; SHARE sends
+// the same text whichever way the platform has, and says only what a player needs to know.
+TEST_F(DailyPlayTest, TheEndingShowsTheStreakACountdownAndSharesTheSameTextEveryWay) {
+  Launch();
+  driver->TapButton("DailyPlay");
+  driver->Wait(1.5);
+  driver->SolvePuzzle();
+  driver->Wait(3);
+  EXPECT_EQ(Text("GameOverPanel/ClearedStreak"), "Streak: 1 day");
+  EXPECT_EQ(Text("GameOverPanel/NextDaily"), "Next daily in 11:00:00");  // pinned at noon UTC, 13:00 where the player is
+  auto& platform = static_cast<engine::NullPlatform&>(engine().platform());
+  platform.wallClock.unixSeconds += 3 * 3600 + 61;
+  driver->Wait(1.1);
+  EXPECT_EQ(Text("GameOverPanel/NextDaily"), "Next daily in 7:58:59");
+
+  struct Case {
+    engine::ShareWay way;
+    const char* said;  // empty: no notice
+  };
+  std::vector<std::string> texts;
+  for (const Case& c : {Case{engine::ShareWay::Sheet, ""}, Case{engine::ShareWay::Clipboard, "Copied! Paste it anywhere"},
+                        Case{engine::ShareWay::TextBox, "Select the text and copy it"}}) {
+    SCOPED_TRACE(c.said);
+    platform.shareWay = c.way;
+    driver->TapButton("ShareButton");
+    EXPECT_EQ(ShownNow("SharedNotice"), *c.said != 0);
+    if (*c.said) EXPECT_EQ(Text("SharedNotice/Text"), c.said);
+    driver->Wait(3);
+  }
+  ASSERT_EQ(platform.shared.size(), 3u);
+  EXPECT_EQ(platform.shared[0], platform.shared[1]);
+  EXPECT_EQ(platform.shared[1], platform.shared[2]);
+  EXPECT_EQ(platform.shared[0].rfind("Wordspine daily 2027-01-04\n", 0), 0u);
+}
+
 TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {
   Launch();
   EXPECT_EQ(Text("Archive.1/Number"), "3");

@@ -80,6 +80,50 @@ void BrowserPlatform::SetClipboardText(const std::string& text) {
   }, text.c_str());
 }
 
+engine::ShareWay BrowserPlatform::Share(const std::string& text) {
+  SdlPlatform::SetClipboardText(text);
+  // Like the clipboard, the share sheet wants the tap's activation, which this frame still has.
+  // Without either, a text box on the page holds the text selected, for the player to copy.
+  int way = EM_ASM_INT({
+    var text = UTF8ToString($0);
+    var box = function () {
+      var old = document.getElementById('share-box');
+      if (old) old.remove();
+      var panel = document.createElement('div');
+      panel.id = 'share-box';
+      panel.setAttribute('role', 'dialog');
+      panel.setAttribute('aria-label', 'Copy your result');
+      panel.style.cssText = 'position:fixed;left:5%;right:5%;top:30%;z-index:10;padding:16px;' +
+          'background:#16202e;border:3px solid #2a9d8f;border-radius:16px;font:16px sans-serif;color:#f4f1e8';
+      var field = document.createElement('textarea');
+      field.value = text;
+      field.readOnly = true;
+      field.rows = 4;
+      field.style.cssText = 'width:100%;box-sizing:border-box;font:16px sans-serif';
+      var done = document.createElement('button');
+      done.textContent = 'Done';
+      done.style.cssText = 'margin-top:12px;padding:8px 24px;font:bold 16px sans-serif';
+      done.onclick = function () { panel.remove(); };
+      panel.appendChild(field);
+      panel.appendChild(done);
+      document.body.appendChild(panel);
+      field.focus();
+      field.select();
+    };
+    if (typeof navigator.share === 'function') {
+      navigator.share({ text: text }).catch(function () {});
+      return 0;
+    }
+    if (window.isSecureContext && navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(box);
+      return 1;
+    }
+    box();
+    return 2;
+  }, text.c_str());
+  return way == 0 ? engine::ShareWay::Sheet : way == 1 ? engine::ShareWay::Clipboard : engine::ShareWay::TextBox;
+}
+
 void BrowserPlatform::Announce(const std::string& text) {
   // What one moment says is read as one (a row solved, then the next row's clue). The region is
   // emptied first and filled a moment later, so that the same sentence twice (a second wrong

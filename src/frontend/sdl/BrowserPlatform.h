@@ -27,6 +27,7 @@ class BrowserPlatform : public SdlPlatform {
   // Also to the page's clipboard (navigator.clipboard), which takes a write only soon after a tap:
   // the game's SHARE runs in the frame right after the tap that pressed it.
   void SetClipboardText(const std::string& text) override;
+  engine::ShareWay Share(const std::string& text) override;
 
  private:
   // The SDL output, resting while switched off or hidden.
