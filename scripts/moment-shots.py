@@ -128,7 +128,7 @@ def main():
     g.send("wait 5")
     shot(g, "gift-opened")
     g.close()
-    g = Game(binary, "game", dict(played, PuzzleIndex=2), solved=2)
+    g = Game(binary, "game", dict(played, PuzzleIndex=5), solved=5)
     g.send("wait 1.5")
     shot(g, "strip-gift")
     g.close()

@@ -20,6 +20,10 @@ inline constexpr const char* ShowKeyboard = "ShowKeyboard";
 inline constexpr const char* UnlockWord = "UnlockWord";
 // The calendar day (engine::DayNumber) of the daily puzzle the game scene opens; 0: today's.
 inline constexpr const char* DailyDay = "DailyDay";
+// 1 once the puzzle strip's gift (a bonus puzzle) has been explained.
+inline constexpr const char* BonusTipSeen = "BonusTipSeen";
+// The level the map last showed as reached: a higher one unlocks before the player's eyes.
+inline constexpr const char* MapLevel = "MapLevel";
 }  // namespace pref
 
 enum class PrefType { Int, Float };
@@ -32,7 +36,7 @@ struct PrefEntry {
 
 class StoredPreferences {
  public:
-  static constexpr std::array<PrefEntry, 13> kTable{{
+  static constexpr std::array<PrefEntry, 15> kTable{{
       {pref::Coin, PrefType::Int, 5},
       {pref::PuzzleIndex, PrefType::Int, 0},
       {pref::LevelIndex, PrefType::Int, 0},
@@ -46,6 +50,8 @@ class StoredPreferences {
       {pref::ShowKeyboard, PrefType::Int, 0},
       {pref::UnlockWord, PrefType::Int, 0},
       {pref::DailyDay, PrefType::Int, 0},
+      {pref::BonusTipSeen, PrefType::Int, 0},
+      {pref::MapLevel, PrefType::Int, 0},
   }};
 
   // Reads with the table's default. An unknown key is a programming error and reads as 0.

@@ -37,7 +37,7 @@ constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030,
                 kChoicesY = 420, kStreakY = 290, kNextDailyY = 200;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
-constexpr float kSharedWidth = 760;
+constexpr float kSharedWidth = 760, kTipHeight = 150;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -175,6 +175,13 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
                                          {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
                                 "", looks::kBodyFont, looks::kPaper);
   dailyDate.gameObject().SetActive(false);
+  // Hangs under the strip, over the top of the board, while it explains the strip's gift.
+  auto& tip = ui::Node(inGame, "StripTip", {0.5f, 1}, {0, -(layout::kStripBottomDepth + kTipHeight / 2 + 10)},
+                       {kCanvasWidth - 80, kTipHeight});
+  Picture(tip, looks::kHintPanel);
+  ui::Label(tip.gameObject(), "Text", "The gift marks a bonus puzzle; the star ends the level", looks::kBodyFont,
+            looks::kPaper);
+  tip.gameObject().SetActive(false);
 
   // One button per power-up, centred in a row; more of them share the width.
   const auto& kinds = PowerUps();
@@ -228,6 +235,9 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& chest = at("Chest", mid, kGiftY, kGiftSize, kGiftSize);
   Picture(chest, looks::kChest);
   auto& gift = at("GiftPanel", mid, kGiftY, 2 * kGiftSize, kGiftSize);
+  auto& giftBurst = ui::Node(gift.gameObject(), "GiftBurst", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize * 1.4f, kGiftSize * 1.4f});
+  Picture(giftBurst, looks::kGiftBurst);
+  giftBurst.gameObject().SetActive(false);
   Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
   ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
               "+" + std::to_string(UiManager::kGiftCoins), looks::kTitleFont, looks::kGold)
@@ -297,6 +307,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     u._verticalWord = &word.gameObject();
     u._uiTiles = WordTile;
     u.giftPanel = &gift.gameObject();
+    u._giftBurst = &giftBurst.gameObject();
     u.winLose = {&lose.gameObject(), &win.gameObject()};
     u._levelText = top.title;
     u._chest = &chest.gameObject();
@@ -310,6 +321,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = screen.strip;
+    u._stripTip = &tip.gameObject();
     u.sagaOnly = {&screen.strip->gameObject(), &next.gameObject(), &restart.gameObject(), &cont.gameObject()};
     u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject(), &streak.gameObject(), &nextDaily.gameObject()};
     u._dailyDate = &dailyDate;

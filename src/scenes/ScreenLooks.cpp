@@ -62,6 +62,7 @@ const Sprite kBackdrop{"game-over", Color::Hex(0x111A26), Shape::Rect, 0};  // o
 const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};
 const Sprite kChest{"chest", kGold, Shape::Chest, 0.2f};
 const Sprite kGift{"gift", kGold, Shape::Gift, 0.2f};
+const Sprite kGiftBurst{"gift.burst", Color::Hex(0xFFE38A, 0.85f), Shape::Star, 0.5f};
 const Sprite kBarTrack{"bar-track", kTrack, Shape::RoundedRect, 0.5f};
 const Sprite kGiftFill{"gift-fill", kGold, Shape::RoundedRect, 0.5f};
 

@@ -40,7 +40,7 @@ extern const engine::Sprite kHomeIcon, kCoinIcon;
 extern const engine::Sprite kStripEntry, kBonusMarker, kBossMarker;
 extern const engine::Sprite kPowerUpButton, kPowerUpIcon, kPriceBadge, kLockOverlay, kLockIcon;
 extern const engine::Sprite kHintPanel, kToast;
-extern const engine::Sprite kBackdrop, kWordTile, kChest, kGift, kBarTrack, kGiftFill;
+extern const engine::Sprite kBackdrop, kWordTile, kChest, kGift, kGiftBurst, kBarTrack, kGiftFill;
 extern const engine::Sprite kPrimaryButton, kSecondaryButton;
 
 // What the frame builder draws for states the scenes only name: highlight rings, switches, dimmed

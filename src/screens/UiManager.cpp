@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/DailyData.h"
 #include "core/DailyText.h"
@@ -50,6 +51,14 @@ void UiManager::OnGameStart() {
       return record && record->claimed;
     };
     _levelDisplay->OnLevelLoaded(number);
+    // The first strip to show a gift says what it is, once.
+    if (_stripTip && _levelDisplay->bonus && _levelDisplay->bonus->activeSelf() &&
+        StoredPreferences::GetInt(pref::BonusTipSeen) == 0) {
+      StoredPreferences::SetInt(pref::BonusTipSeen, 1);
+      EaseIn(*_stripTip);
+      _stripTip->SetActive(true);
+      Invoke("HideStripTip", kTipTime, [this] { _stripTip->SetActive(false); });
+    }
   }
 
   for (const PowerUpKind& kind : PowerUps()) powerUps[Slot(kind.id)]->SetUp(kind.key, kind.price);
@@ -76,12 +85,18 @@ void UiManager::PulseCounter() {
   engine::tween::Value(counter, kPulseScale, 1, kPulseTime, [c](float s) { c->localScale = {s, s, 1}; });
 }
 
-void UiManager::UpdatePowerUps() {
-  int coins = GameManager::Instance()->Coin();
+int UiManager::ShownCoins() const { return GameManager::Instance()->Coin() - coinsToLand_; }
+
+void UiManager::ShowCoins() {
+  const int coins = ShownCoins();
   _coinDisplay->text = std::to_string(coins);
   // Coins on their way pulse the counter as they land instead.
   if (shownCoins_ >= 0 && coins != shownCoins_ && coinsInFlight_ == 0) PulseCounter();
   shownCoins_ = coins;
+}
+
+void UiManager::UpdatePowerUps() {
+  ShowCoins();
   for (PoweUpDisplay* button : powerUps)
     if (button) button->UpdateDislay();
 }
@@ -90,7 +105,10 @@ void UiManager::FlyCoins(engine::Vector2 from, int coins) {
   if (!_flyingCoin || !_coinTarget || coins <= 0) return;
   const engine::Vector2 to = _coinTarget->worldRect().center();
   const int count = std::min(coins, kMostFlyingCoins);
+  coinsToLand_ += coins;
   for (int k = 0; k < count; ++k) {
+    // Each carries its share of the coins; the first ones one more while any are left over.
+    const int carried = coins / count + (k < coins % count ? 1 : 0);
     engine::RectTransform& coin = _flyingCoin(scene(), gameOverPanel->parent());
     coin.anchoredPosition = from;
     const float delay = k * kCoinStagger, total = delay + kCoinFlightTime;
@@ -102,12 +120,14 @@ void UiManager::FlyCoins(engine::Vector2 from, int coins) {
       float u = std::clamp((t - delay) / kCoinFlightTime, 0.0f, 1.0f);
       float e = u * u * (3 - 2 * u);
       rt->anchoredPosition = {from.x + (to.x - from.x) * e + spread * 4 * u * (1 - u), from.y + (to.y - from.y) * e};
-    }).SetEase(engine::Ease::Linear).OnComplete([this, rt, k] {
+    }).SetEase(engine::Ease::Linear).OnComplete([this, rt, carried] {
       scene().Destroy(rt->gameObject());
-      if (--coinsInFlight_ == 0 || k == 0) {
-        AuidoManager::Instance()->OnCoinsArrived();
-        PulseCounter();
-      }
+      coinsToLand_ -= carried;
+      --coinsInFlight_;
+      _coinDisplay->text = std::to_string(ShownCoins());
+      shownCoins_ = ShownCoins();
+      AuidoManager::Instance()->OnCoinsArrived();
+      PulseCounter();
     });
   }
 }
@@ -187,25 +207,76 @@ void UiManager::OnGameOver(int place) {
 }
 
 engine::Sequence UiManager::OnLevelCleardSequence() {
+  const float from = GiftProgress();
   SetGiftProgress(GiftProgress() + kGiftShare);
   if (StoredPreferences::GetInt(pref::FirstTime) <= 0) SetGiftProgress(1);
-  _progresPercent->text = PercentText(GiftProgress());
-  giftProgressBar->fillAmount = 0;
-  engine::tween::Fill(*giftProgressBar, GiftProgress(), kFillTime);
+  // The bar fills on from where it stood, its percent counting along and landing on the stored one.
+  const float to = GiftProgress();
+  _progresPercent->text = PercentText(from);
+  giftProgressBar->fillAmount = from;
+  engine::Image* bar = giftProgressBar;
+  engine::Text* percent = _progresPercent;
+  engine::tween::Value(bar->gameObject(), from, to, kFillTime, [bar, percent](float v) {
+    bar->fillAmount = v;
+    percent->text = PercentText(v);
+  }).OnComplete([bar, percent, to] {
+    bar->fillAmount = to;
+    percent->text = PercentText(to);
+  });
   co_await engine::Wait{kClearedStepWait};
 
   StartCoroutine(VerticalWordSequence());
   _currentCoinDisplay->text = std::to_string(GameManager::Instance()->currentLevel().verticalWord.size());
-  if (GiftProgress() >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
+  if (GiftProgress() >= 1) {
+    RockChest(static_cast<int>(kGiftDelay / kChestRockTime));
+    Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
+  }
   // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
   // the tutorial's puzzle is not that puzzle.
   if (LevelProggress* record = CurrentRecord(); record && GameManager::Instance()->RecordsProgress()) record->claimed = true;
 }
 
+void UiManager::RockChest(int swings) {
+  if (swings <= 0 || !_chest->activeSelf()) {
+    _chest->localRotationZ = 0;
+    return;
+  }
+  engine::GameObject* chest = _chest;
+  // Harder as the opening nears, each swing out and back.
+  const float reach = kChestRock * (1 + 1.0f / swings) * (swings % 2 ? 1 : -1);
+  engine::tween::Value(*chest, 0, 1, kChestRockTime, [chest, reach](float u) {
+    chest->localRotationZ = reach * std::sin(u * 3.14159265f);
+  }).SetEase(engine::Ease::Linear).OnComplete([this, swings] { RockChest(swings - 1); });
+}
+
+void UiManager::PopGift() {
+  engine::GameObject* gift = giftPanel;
+  gift->localScale = {kGiftPopStart, kGiftPopStart, 1};
+  // Out past its size and back, as a lid springing open.
+  engine::tween::Value(*gift, 0, 1, kGiftPopTime, [gift](float u) {
+    const float back = 1.7f, e = u - 1;
+    const float s = kGiftPopStart + (1 - kGiftPopStart) * (1 + (back + 1) * e * e * e + back * e * e);
+    gift->localScale = {s, s, 1};
+  }).SetEase(engine::Ease::Linear);
+  if (!_giftBurst) return;
+  engine::GameObject* burst = _giftBurst;
+  engine::Image* flare = burst->GetComponent<engine::Image>();
+  burst->SetActive(true);
+  burst->localScale = {0.4f, 0.4f, 1};
+  engine::tween::Value(*burst, 0, 1, kGiftBurstTime, [burst, flare](float u) {
+    const float s = 0.4f + (kGiftBurstScale - 0.4f) * u;
+    burst->localScale = {s, s, 1};
+    burst->localRotationZ = 40 * u;
+    if (flare) flare->color.a = 1 - u;
+  }).OnComplete([burst] { burst->SetActive(false); });
+}
+
 void UiManager::OpenGift() {
   SetGiftProgress(0);
   _chest->SetActive(false);
+  _chest->localRotationZ = 0;
   giftPanel->SetActive(true);
+  PopGift();
   GameManager* gm = GameManager::Instance();
   AuidoManager::Instance()->OnGiftOpened();
   HapticManager::Instance()->Heavy();

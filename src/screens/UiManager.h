@@ -40,6 +40,9 @@ class UiManager : public engine::Component {
   static constexpr int kMostFlyingCoins = 5;
   static constexpr float kCoinFlightTime = 0.5f, kCoinStagger = 0.07f, kPulseTime = 0.3f, kPulseScale = 1.35f,
                          kPanelEaseTime = 0.18f, kPanelStartScale = 0.88f, kClearedSlide = 260, kClearedEaseTime = 0.3f;
+  // The gift: the full chest rocks until it opens, then the gift springs out of a burst.
+  static constexpr float kChestRock = 8, kChestRockTime = 0.25f, kGiftPopTime = 0.45f, kGiftPopStart = 0.3f,
+                         kGiftBurstTime = 0.7f, kGiftBurstScale = 1.8f, kTipTime = 4;
 
   engine::GameObject* inGamePanel = nullptr;
   engine::GameObject* gameOverPanel = nullptr;
@@ -48,6 +51,8 @@ class UiManager : public engine::Component {
   engine::GameObject* _verticalWord = nullptr;
   engine::Template<engine::RectTransform> _uiTiles;
   engine::GameObject* giftPanel = nullptr;
+  // Behind the gift: flares out and fades as the gift opens; optional.
+  engine::GameObject* _giftBurst = nullptr;
   std::vector<engine::GameObject*> winLose;
   engine::Text* _levelText = nullptr;
   engine::GameObject* _chest = nullptr;
@@ -69,6 +74,8 @@ class UiManager : public engine::Component {
   engine::Text* _locedText = nullptr;
   // The puzzle strip, laid out at start for the current puzzle number when present.
   LevelDisplay* _levelDisplay = nullptr;
+  // Says what the strip's gift (a bonus puzzle) is, the first time the strip shows one; optional.
+  engine::GameObject* _stripTip = nullptr;
   // Shown only while a saga puzzle is played (the strip, its ways on), and only for a daily (share).
   std::vector<engine::GameObject*> sagaOnly, dailyOnly;
   // A daily's date, in the strip's place; optional.
@@ -92,8 +99,11 @@ class UiManager : public engine::Component {
   static std::string PercentText(float p);
 
   void UpdatePowerUps();
-  // Sends a few coins from a point of the canvas to the counter; the count is already paid.
+  // Sends a few coins from a point of the canvas to the counter, which counts them in as they
+  // land; called just before they are paid.
   void FlyCoins(engine::Vector2 from, int coins);
+  // The coins the counter shows: those paid, less those still in flight.
+  int ShownCoins() const;
   // The same from a point of the board's world, seen through the main camera.
   void FlyCoinsFromBoard(engine::Vector3 world, int coins);
   void OnPowerUpUsed();
@@ -136,6 +146,12 @@ class UiManager : public engine::Component {
   engine::Sequence VerticalWordSequence();
   static LevelProggress* CurrentRecord();
 
+  void RockChest(int swings);
+  void PopGift();
+  void ShowCoins();
+
   int shownCoins_ = -1;
   int coinsInFlight_ = 0;
+  // Paid, and not yet landed on the counter.
+  int coinsToLand_ = 0;
 };

@@ -66,8 +66,8 @@ TEST_F(UiManagerTest, TheStripMarksSolvedPuzzlesOnly) {
   EXPECT_EQ(Object("Strip.2").GetComponent<engine::Image>()->sprite, &looks::kStripEntry);
 }
 
-// The gift's coins are paid at once; a few coin shapes then fly to the counter, which pulses as
-// they land, and nothing of the flight is left behind.
+// The gift's coins are paid at once; a few coin shapes then fly to the counter, which counts them
+// in and pulses as each lands, and nothing of the flight is left behind.
 TEST_F(UiManagerTest, TheGiftsCoinsFlyToTheCounterWhichPulsesWhenTheyLand) {
   StoredPreferences::SetInt(pref::FirstTime, 0);  // a first run: the first clear opens the gift
   Open(0);
@@ -79,19 +79,25 @@ TEST_F(UiManagerTest, TheGiftsCoinsFlyToTheCounterWhichPulsesWhenTheyLand) {
   double t0 = now();
   screen.ui->OnGameOver(1);
   RunUntil(t0 + UiManager::kClearedStepWait + UiManager::kGiftDelay + 0.02);
-  EXPECT_EQ(Text("Coins"), std::to_string(5 + UiManager::kGiftCoins));
+  EXPECT_EQ(gm->Coin(), 5 + UiManager::kGiftCoins);
+  EXPECT_EQ(Text("Coins"), "5");  // paid, not landed
   EXPECT_EQ(flying(), UiManager::kMostFlyingCoins);
   EXPECT_FLOAT_EQ(Object("Coins").localScale.x, 1);  // not before they land
   float largest = 1;
+  std::vector<std::string> counted{"5"};
   for (int frame = 0; frame < 90; ++frame) {  // the last coin lands after 0.78 s, its pulse takes 0.3 s
     Frames(1);
     largest = std::max(largest, Object("Coins").localScale.x);
+    if (Text("Coins") != counted.back()) counted.push_back(Text("Coins"));
   }
+  // A coin shape carries four of the twenty: the counter steps up as each lands.
+  EXPECT_EQ(counted, (std::vector<std::string>{"5", "9", "13", "17", "21", "25"}));
   EXPECT_GT(largest, 1.1f);
   EXPECT_EQ(flying(), 0);
   EXPECT_FLOAT_EQ(Object("Coins").localScale.x, 1);
 }
 
+// The bar fills on from where it stood, its percent counting along with it.
 TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
   StoredPreferences::SetInt(pref::FirstTime, 1);
   StoredPreferences::SetFloat(pref::GiftProgress, 0.4f);
@@ -101,8 +107,8 @@ TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
   EXPECT_TRUE(Shown("WinLose.1"));
   EXPECT_TRUE(Shown("GameOverPanel"));
   EXPECT_FALSE(Shown("InGamePanel"));
-  EXPECT_EQ(Text("GiftPercent"), "60%");
-  EXPECT_EQ(Fill("GiftFill"), 0.0f);
+  EXPECT_EQ(Text("GiftPercent"), "40%");
+  EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.4f);
   EXPECT_FLOAT_EQ(screen.ui->GiftProgress(), 0.6f);
 
   RunUntil(t0 + 0.35 - 1.0 / 60);
@@ -112,12 +118,15 @@ TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
   EXPECT_EQ(Text("CoinsEarned"), "5");  // the letters of "sable"
   EXPECT_TRUE(SavingManager::Instance()->data.levelProggress[0].claimed);
   RunUntil(t0 + 0.5);
-  EXPECT_GT(Fill("GiftFill"), 0.0f);
+  EXPECT_GT(Fill("GiftFill"), 0.4f);
   EXPECT_LT(Fill("GiftFill"), 0.6f);
+  EXPECT_EQ(Text("GiftPercent"), UiManager::PercentText(Fill("GiftFill")));
+  EXPECT_NE(Text("GiftPercent"), "60%");
   RunUntil(t0 + 0.95);
   EXPECT_LT(Fill("GiftFill"), 0.6f);
   RunUntil(t0 + 1.0);
   EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.6f);
+  EXPECT_EQ(Text("GiftPercent"), "60%");
 
   RunUntil(t0 + 3);
   EXPECT_FALSE(Shown("GiftPanel"));
@@ -131,7 +140,11 @@ TEST_F(UiManagerTest, AFullBarOpensTheGiftOneSecondAfterStepTwo) {
   Open(3);
   double t0 = now();
   screen.ui->OnGameOver(1);
+  EXPECT_EQ(Text("GiftPercent"), "80%");
+  RunUntil(t0 + 1.0);
   EXPECT_EQ(Text("GiftPercent"), "100%");
+  RunUntil(t0 + 0.35 + 0.5);
+  EXPECT_NE(Object("Chest").localRotationZ, 0.0f);  // the full chest rocks until it opens
   RunUntil(t0 + 0.35 + 1.0 - 1.0 / 60);
   EXPECT_FALSE(Shown("GiftPanel"));
   EXPECT_EQ(gm->Coin(), 5);
@@ -139,7 +152,17 @@ TEST_F(UiManagerTest, AFullBarOpensTheGiftOneSecondAfterStepTwo) {
   EXPECT_TRUE(Shown("GiftPanel"));
   EXPECT_FALSE(Shown("Chest"));
   EXPECT_EQ(gm->Coin(), 25);
-  EXPECT_EQ(Text("Coins"), "25");
+  // The gift springs out of a flare: small at first, past its size, then settled.
+  EXPECT_TRUE(Shown("GiftBurst"));
+  EXPECT_LT(Object("GiftPanel").localScale.x, 0.6f);
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    largest = std::max(largest, Object("GiftPanel").localScale.x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_FLOAT_EQ(Object("GiftPanel").localScale.x, 1.0f);
+  EXPECT_FALSE(Shown("GiftBurst"));
   EXPECT_EQ(screen.ui->GiftProgress(), 0.0f);
   EXPECT_EQ(Text("GiftPercent"), "100%");
   EXPECT_FLOAT_EQ(Fill("GiftFill"), 1.0f);
@@ -152,6 +175,7 @@ TEST_F(UiManagerTest, BeforeTheTutorialIsDoneEveryClearFillsTheBar) {
   Open(0);
   double t0 = now();
   screen.ui->OnGameOver(1);
+  RunUntil(t0 + 1.0);
   EXPECT_EQ(Text("GiftPercent"), "100%");
   RunUntil(t0 + 1.35);
   EXPECT_TRUE(Shown("GiftPanel"));
@@ -250,6 +274,28 @@ TEST_F(EngineTest, GiftProgressIsClampedOnEveryWrite) {
   EXPECT_EQ(StoredPreferences::GetFloat(pref::GiftProgress), 1.0f);
   ui.SetGiftProgress(-0.3f);
   EXPECT_EQ(StoredPreferences::GetFloat(pref::GiftProgress), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The strip's gift (a bonus puzzle) is explained the first time a strip shows one, for a few
+// seconds, and never again.
+TEST_F(UiManagerTest, TheFirstStripWithAGiftSaysWhatItIsOnce) {
+  Open(2);  // puzzles 1 to 5: no gift on the strip
+  EXPECT_FALSE(Shown("StripTip"));
+  Load(1);
+  Open(6);  // puzzles 6 to 10: the gift on 8
+  EXPECT_TRUE(Shown("PuzzleStrip/Bonus"));
+  EXPECT_TRUE(Shown("StripTip"));
+  EXPECT_NE(Text("StripTip/Text").find("gift"), std::string::npos);
+  RunUntil(now() + UiManager::kTipTime + 0.1);
+  EXPECT_FALSE(Shown("StripTip"));
+  Load(1);
+  Open(7);
+  EXPECT_TRUE(Shown("PuzzleStrip/Bonus"));
+  EXPECT_FALSE(Shown("StripTip"));
 }
 
 }  // namespace

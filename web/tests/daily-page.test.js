@@ -26,8 +26,9 @@ after(async () => {
   await session?.close();
 });
 
-async function open(address) {
+async function open(address, setUp) {
   const phone = await phonePage(session.browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+  if (setUp) await phone.context.addInitScript(setUp);
   await phone.page.goto(session.url + address);
   await phone.firstFrame();
   const probe = (query) => phone.page.evaluate((q) => Module.wordspineProbe(q), query);
@@ -118,4 +119,55 @@ test('the daily puzzle of a day is the same in the page as in the native build',
     assert.deepEqual(puzzle(s), expected);
     await phone.context.close();
   }
+});
+
+// SHARE through the system share sheet where the browser has one, else the clipboard (above),
+// else a text box on the page with the text selected; the text is the same every way.
+test('SHARE opens the share sheet where there is one, else a text box to copy from', async () => {
+  const ways = {
+    sheet: () => {
+      window.sharedTexts = [];
+      navigator.share = (data) => {
+        window.sharedTexts.push(data.text);
+        return Promise.resolve();
+      };
+    },
+    box: () => {
+      Object.defineProperty(navigator, 'share', { value: undefined });
+      Object.defineProperty(navigator, 'clipboard', { value: undefined });
+    },
+  };
+  const texts = {};
+  for (const [way, setUp] of Object.entries(ways)) {
+    const phone = await open(`?date=${MONDAY}&scene=daily`, setUp);
+    let s = await phone.until('the daily puzzle', (s) => s.scene === 4 && s.rows.length > 0 && s.selected === 0);
+    let script = 'wait 0.5\n';
+    for (let r = 0; r < s.rows.length; r++) script += `fill-row ${r}\nwait 1.5\n`;
+    const run = await phone.probe(`script\n${script}`);
+    assert.equal(run.status, 0, run.errors);
+    s = await phone.until('the cleared screen', (s) => entry(s, 'ShareButton'));
+    await phone.page.waitForTimeout(1500);
+    await phone.tap('button ShareButton');
+    if (way === 'sheet') {
+      await phone.page.waitForFunction(() => window.sharedTexts.length === 1, null, { timeout: 5000 });
+      texts[way] = await phone.page.evaluate(() => window.sharedTexts[0]);
+      await phone.page.waitForTimeout(300);
+      assert.ok(!entry(await phone.state(), 'SharedNotice'), 'the sheet speaks for itself');
+      assert.equal(await phone.page.$('#share-box'), null);
+    } else {
+      const box = await phone.page.waitForSelector('#share-box textarea', { timeout: 5000 });
+      texts[way] = await box.evaluate((field) => field.value);
+      const selected = await box.evaluate((field) => field.selectionEnd - field.selectionStart);
+      assert.equal(selected, texts[way].length, 'the text is selected, ready to copy');
+      s = await phone.until('the word beside the box', (s) => entry(s, 'SharedNotice'));
+      assert.equal(entry(s, 'SharedNotice/Text').text, 'Select the text and copy it');
+      await screenshot(phone.page, 'daily-04-share-box');
+      await (await phone.page.$('#share-box button')).click();
+      assert.equal(await phone.page.$('#share-box'), null);
+    }
+    assert.deepEqual(phone.errors, []);
+    await phone.context.close();
+  }
+  assert.equal(texts.sheet, texts.box);
+  assert.match(texts.sheet, new RegExp(`^Wordspine daily ${MONDAY}\n`));
 });

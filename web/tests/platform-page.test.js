@@ -104,8 +104,8 @@ test('haptic feedback vibrates while the Haptics switch is on, and the sound res
   await phone.page.waitForTimeout(1000);  // the page slides in
   assert.deepEqual(await phone.probe('feedback heavy'), { supported: true });
   await phone.probe('feedback success');
-  // Every impact is the light one; a success is two short taps.
-  assert.deepEqual(await phone.page.evaluate(() => window.vibrations), [[10], [15, 60, 15]]);
+  // The heavy impact is the longest buzz; a success is two short taps.
+  assert.deepEqual(await phone.page.evaluate(() => window.vibrations), [[35], [15, 60, 15]]);
 
   await tap(phone, 'button HapticSwitch');
   s = await until(phone, 'haptics off', (s) => entry(s, 'HapticSwitch').on === false);
@@ -184,5 +184,50 @@ test('a puzzle played with power-ups ends as in the native build', async (t) => 
   assert.deepEqual(web, expected);
   await phone.page.waitForTimeout(500);
   await screenshot(phone.page, 'platform-02-power-ups-played');
+  await phone.context.close();
+});
+
+// What each moment of a first puzzle feels like: a tick per key, the error of a wrong row, the
+// success of each solved row, and the heavy impact of the cleared puzzle and of the gift (a first
+// clear always opens one).
+test('a puzzle vibrates once per key, wrong row, solved row, clear and gift', async () => {
+  const phone = await open('?scene=game&puzzle=0');
+  let s = await until(phone, 'a row selected', (s) => s.scene === 2 && s.selected === 0);
+  await phone.page.waitForTimeout(1000);
+  const count = async (pattern) => (await phone.page.evaluate(() => window.vibrations))
+    .filter((v) => JSON.stringify(v) === JSON.stringify(pattern)).length;
+  const TICK = [5], ERROR = [40, 60, 40, 60, 40], SUCCESS = [15, 60, 15], HEAVY = [35];
+  const press = async (letter) => {
+    await tap(phone, `button Key.${letter}`);
+    await phone.page.waitForTimeout(150);  // past the touch bounce
+  };
+  const word = s.rows[0].word;
+  const wrong = 'qzxj'.split('').find((l) => !word.includes(l));
+  for (let c = 0; c < word.length; c++) await press(wrong);
+  await phone.page.waitForTimeout(1800);  // the wrong row plays out
+  assert.equal(await count(TICK), word.length);
+  assert.equal(await count(ERROR), 1);
+
+  let keys = word.length;
+  for (let row = 0; row < s.rows.length; row++) {
+    s = await phone.probe('state');
+    if (s.rows[row].solved) continue;
+    for (let c = 0; c < s.rows[row].word.length; c++) {
+      const now = await phone.probe('state');
+      if (now.rows[row].shown[c] !== '.') continue;
+      await tap(phone, `tile ${row} ${c}`);
+      await phone.page.waitForTimeout(150);
+      await press(now.rows[row].word[c]);
+      keys++;
+    }
+    await phone.page.waitForTimeout(1500);
+  }
+  await until(phone, 'the gift', (t) => entry(t, 'GiftCoins'), 15000);
+  await phone.page.waitForTimeout(500);
+  assert.equal(await count(TICK), keys);
+  assert.equal(await count(SUCCESS), s.rows.length);
+  assert.equal(await count(HEAVY), 2, 'the clear and the gift');
+  assert.equal(await count(ERROR), 1);
+  assert.deepEqual(phone.errors, []);
   await phone.context.close();
 });
