@@ -89,7 +89,9 @@ void GameManager::ResetPowerUps() {
 }
 
 void GameManager::OnLevelCleared() {
+  const int before = LevelIndex();
   SetLevelIndex(CalculateLevel() / 5);
+  levelCompleted = !replay && !dailyDay && LevelIndex() > before;
   win = 1;
   if (replay) {
     // Counted when it was first solved.

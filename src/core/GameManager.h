@@ -42,6 +42,8 @@ class GameManager : public Singleton<GameManager> {
   // A solved puzzle played again from empty rows: its rows write into a scratch record, so the
   // saved one stays solved, and nothing is paid or counted.
   bool replay = false;
+  // Set when the cleared puzzle was the last of its level to be solved: the next level is reached.
+  bool levelCompleted = false;
 
   int Coin() const;
   void SetCoin(int value);

@@ -2,15 +2,25 @@
 
 #include "core/GameManager.h"
 #include "core/SceneId.h"
+#include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "screens/PuzzleSelector.h"
 #include "screens/TabGroup.h"
 
-void MenuDisplay::Start() { Invoke("ShowStart", kShowStartDelay, [this] { ShowStart(); }); }
+void MenuDisplay::Start() {
+  // Read now: the map records the level it shows when it unlocks it.
+  _newLevel = StoredPreferences::GetInt(pref::MapLevel) < GameManager::Instance()->CalculateLevel() / 5;
+  Invoke("ShowStart", kShowStartDelay, [this] { ShowStart(); });
+}
 
 void MenuDisplay::ShowStart() {
   // A tab the player pressed in the first half second stays: the level page is only filled.
   if (_tabs && _tabs->picked()) {
+    _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
+    return;
+  }
+  // A level just reached: the map, where it unlocks.
+  if (_tabs && _newLevel) {
     _levelSelector->SetUp(GameManager::Instance()->LevelIndex());
     return;
   }

@@ -177,7 +177,15 @@ void UiManager::ShowLocked(const std::string& text) {
 void UiManager::HideLocked() { _locedText->gameObject().parent()->SetActive(false); }
 
 void UiManager::OnGameOver(int place) {
-  if (place >= 0 && place < static_cast<int>(winLose.size())) winLose[place]->SetActive(true);
+  const bool levelDone = GameManager::Instance()->levelCompleted && _levelComplete;
+  if (levelDone) {
+    if (_levelCompleteText)
+      _levelCompleteText->text = "LEVEL " + std::to_string(GameManager::Instance()->LevelIndex()) + " COMPLETE!";
+    _levelComplete->SetActive(true);
+    SpringOpen(*_levelComplete, kGiftPopStart, kGiftPopTime);
+  } else if (place >= 0 && place < static_cast<int>(winLose.size())) {
+    winLose[place]->SetActive(true);
+  }
   ChangePanel(gameOverPanel);
   AuidoManager::Instance()->OnCleared();
   HapticManager::Instance()->Heavy();
@@ -249,15 +257,18 @@ void UiManager::RockChest(int swings) {
   }).SetEase(engine::Ease::Linear).OnComplete([this, swings] { RockChest(swings - 1); });
 }
 
-void UiManager::PopGift() {
-  engine::GameObject* gift = giftPanel;
-  gift->localScale = {kGiftPopStart, kGiftPopStart, 1};
-  // Out past its size and back, as a lid springing open.
-  engine::tween::Value(*gift, 0, 1, kGiftPopTime, [gift](float u) {
+void UiManager::SpringOpen(engine::GameObject& obj, float start, float time) {
+  engine::GameObject* o = &obj;
+  o->localScale = {start, start, 1};
+  engine::tween::Value(obj, 0, 1, time, [o, start](float u) {
     const float back = 1.7f, e = u - 1;
-    const float s = kGiftPopStart + (1 - kGiftPopStart) * (1 + (back + 1) * e * e * e + back * e * e);
-    gift->localScale = {s, s, 1};
+    const float s = start + (1 - start) * (1 + (back + 1) * e * e * e + back * e * e);
+    o->localScale = {s, s, 1};
   }).SetEase(engine::Ease::Linear);
+}
+
+void UiManager::PopGift() {
+  SpringOpen(*giftPanel, kGiftPopStart, kGiftPopTime);
   if (!_giftBurst) return;
   engine::GameObject* burst = _giftBurst;
   engine::Image* flare = burst->GetComponent<engine::Image>();

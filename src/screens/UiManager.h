@@ -54,6 +54,10 @@ class UiManager : public engine::Component {
   // Behind the gift: flares out and fades as the gift opens; optional.
   engine::GameObject* _giftBurst = nullptr;
   std::vector<engine::GameObject*> winLose;
+  // Shown instead of the result when the clear completed a level, its text naming the level;
+  // optional.
+  engine::GameObject* _levelComplete = nullptr;
+  engine::Text* _levelCompleteText = nullptr;
   engine::Text* _levelText = nullptr;
   engine::GameObject* _chest = nullptr;
   engine::Image* giftProgressBar = nullptr;
@@ -148,6 +152,8 @@ class UiManager : public engine::Component {
 
   void RockChest(int swings);
   void PopGift();
+  // Grows `obj` from `start` past its size and back to it over `time`, a lid springing open.
+  static void SpringOpen(engine::GameObject& obj, float start, float time);
   void ShowCoins();
 
   int shownCoins_ = -1;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/StoredPreferences.h"
+#include "feedback/AuidoManager.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
@@ -68,11 +70,37 @@ void Window_Graph::UpdateLevelProgression() {
     if (i != level - 1 && i < static_cast<int>(lines.size())) lines[i]->GetChild(0)->SetActive(true);
   }
   int current = std::clamp(level, 0, static_cast<int>(levels.size()) - 1);
-  levels[current]->Select();
+  const int shown = StoredPreferences::GetInt(pref::MapLevel);
+  StoredPreferences::SetInt(pref::MapLevel, level);
+  if (level > shown && current == level) {
+    SagaDisplay* reached = levels[current];
+    reached->Lock();
+    Invoke("UnlockInView", kUnlockDelay, [this, reached] { UnlockInView(*reached); });
+  } else {
+    levels[current]->Select();
+  }
   // Over its neighbours, so that nothing covers its Play.
   levels[current]->gameObject().SetAsLastSibling();
   engine::tween::VerticalNormalizedPosition(*rec, static_cast<float>(current) / kNodeCount, kJumpTime)
       .SetEase(engine::Ease::InOutElastic);
+}
+
+void Window_Graph::UnlockInView(SagaDisplay& node) {
+  // Opened while it springs, the current node (its Play, its breath) once it has settled.
+  node.Unlock();
+  engine::GameObject* obj = &node.gameObject();
+  SagaDisplay* shown = &node;
+  obj->localScale = {kUnlockPopStart, kUnlockPopStart, 1};
+  // Past its size and back, as the gift springs open.
+  engine::tween::Value(*obj, 0, 1, kUnlockPopTime, [obj](float u) {
+    const float back = 1.7f, e = u - 1;
+    const float s = kUnlockPopStart + (1 - kUnlockPopStart) * (1 + (back + 1) * e * e * e + back * e * e);
+    obj->localScale = {s, s, 1};
+  }).SetEase(engine::Ease::Linear).OnComplete([obj, shown] {
+    obj->localScale = engine::Vector3::One();
+    shown->Select();
+  });
+  AuidoManager::Instance()->OnGiftOpened();
 }
 
 void Window_Graph::ScrollBy(float delta) {

@@ -2,7 +2,8 @@
 // drawn behind them. At start it builds the map; 0.5 s later it marks the passed levels, selects
 // the current one and scrolls to it; two buttons scroll it by four nodes. The menu scene
 // configures the scroll view, the container, the two templates and the sizes; the nodes and
-// segments it creates belong to the scene. Main thread only.
+// segments it creates belong to the scene. A level reached since the last visit (pref::MapLevel)
+// is shown unlocking. Main thread only.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,9 @@ class Window_Graph : public engine::Component {
   static constexpr int kNodeCount = 20;
   static constexpr float kProgressionDelay = 0.5f, kJumpTime = 0.1f, kScrollTime = 0.5f;
   static constexpr int kScrollNodes = 4;
+  // A level reached since the map was last shown unlocks in view: locked for a moment, then it
+  // springs open and becomes the current node.
+  static constexpr float kUnlockDelay = 0.6f, kUnlockPopTime = 0.45f, kUnlockPopStart = 0.4f;
 
   engine::ScrollRect* rec = nullptr;
   float circleSize = 50;
@@ -51,4 +55,5 @@ class Window_Graph : public engine::Component {
 
  private:
   void ScrollBy(float delta);
+  void UnlockInView(SagaDisplay& node);
 };

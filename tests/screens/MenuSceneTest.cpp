@@ -116,6 +116,7 @@ TEST_F(MenuSceneTest, ATabPressedInTheFirstHalfSecondStays) {
 
 TEST_F(MenuSceneTest, TheCurrentNodesPlayResumesTheCurrentPuzzleInOneTap) {
   SaveSolved(15);
+  StoredPreferences::SetInt(pref::MapLevel, 3);  // seen before: no unlocking
   StoredPreferences::SetInt(pref::PuzzleIndex, 17);
   Open();
   Settle();
@@ -239,6 +240,7 @@ TEST_F(MenuSceneTest, ButtonsSayHowManyRowsAreWhole) {
 
 TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
   SaveSolved(15);
+  StoredPreferences::SetInt(pref::MapLevel, 3);  // seen before: no unlocking
   Open();
   Settle();
   Tap("Tab.Map");

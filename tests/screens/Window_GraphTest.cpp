@@ -66,7 +66,10 @@ class Window_GraphTest : public ScreenTest {
     started = now();
     // The GameManager's start has recomputed the level; the progression reads it at 0.5 s.
     StoredPreferences::SetInt(pref::LevelIndex, levelIndex);
+    // The map has shown this level before, unless a test says otherwise.
+    if (seenBefore) StoredPreferences::SetInt(pref::MapLevel, levelIndex);
   }
+  bool seenBefore = true;
   bool Passed(size_t segment) { return graph->lines[segment]->GetChild(0)->activeSelf(); }
 };
 
@@ -187,6 +190,38 @@ TEST_F(Window_GraphTest, ScrollButtonsMoveByFourNodesInHalfASecond) {
     RunUntil(t + 0.5);
     EXPECT_FLOAT_EQ(graph->rec->verticalNormalizedPosition(), target);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A level reached since the map was last shown is seen locked, then unlocks in view with a spring;
+// the next visit shows it plainly as the current one.
+TEST_F(Window_GraphTest, ANewlyReachedLevelUnlocksInView) {
+  StoredPreferences::SetInt(pref::MapLevel, 1);
+  seenBefore = false;
+  Open(2);
+  RunUntil(started + Window_Graph::kProgressionDelay + 0.05);
+  SagaDisplay* reached = graph->levels[2];
+  EXPECT_TRUE(reached->IsLocked());
+  EXPECT_FALSE(graph->levels[1]->IsLocked());
+  EXPECT_EQ(StoredPreferences::GetInt(pref::MapLevel), 2);
+  RunUntil(started + Window_Graph::kProgressionDelay + Window_Graph::kUnlockDelay + 0.05);
+  EXPECT_FALSE(reached->IsLocked());
+  EXPECT_EQ(reached->back->sprite, reached->unlocked);
+  float largest = 0;
+  for (int frame = 0; frame < 27; ++frame) {
+    Frames(1);
+    largest = std::max(largest, reached->gameObject().localScale.x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_EQ(reached->back->sprite, reached->selected);  // settled: the current node
+
+  seenBefore = true;
+  Open(2);
+  RunUntil(started + Window_Graph::kProgressionDelay + 0.05);
+  EXPECT_FALSE(graph->levels[2]->IsLocked());
 }
 
 }  // namespace
