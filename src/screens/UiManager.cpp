@@ -180,7 +180,7 @@ void UiManager::OnGameOver(int place) {
   const bool levelDone = GameManager::Instance()->levelCompleted && _levelComplete;
   if (levelDone) {
     if (_levelCompleteText)
-      _levelCompleteText->text = "LEVEL " + std::to_string(GameManager::Instance()->LevelIndex()) + " COMPLETE!";
+      _levelCompleteText->text = "LEVEL " + std::to_string(GameManager::Instance()->LevelIndex()) + " COMPLETE";
     _levelComplete->SetActive(true);
     SpringOpen(*_levelComplete, kGiftPopStart, kGiftPopTime);
   } else if (place >= 0 && place < static_cast<int>(winLose.size())) {

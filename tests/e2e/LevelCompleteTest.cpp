@@ -56,7 +56,7 @@ TEST_F(LevelCompleteTest, TheFifthPuzzleCompletesItsLevelAndTheMapUnlocksTheNext
   driver->Wait(2);
   engine::Json d = Dump();
   EXPECT_TRUE(Showing(d, "LevelComplete/Text"));
-  EXPECT_EQ(UiEntry(d, "GameOverPanel/LevelComplete/Text")["text"], "LEVEL 1 COMPLETE!");
+  EXPECT_EQ(UiEntry(d, "GameOverPanel/LevelComplete/Text")["text"], "LEVEL 1 COMPLETE");
   EXPECT_FALSE(Showing(d, "WinLose.1"));
   EXPECT_EQ(d["prefs"]["LevelIndex"], 1);
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/DailyStore.h"
+#include "core/GameManager.h"
+#include "core/StoredPreferences.h"
 #include "core/SceneId.h"
 #include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
@@ -79,6 +81,18 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
   driver->Wait(3);
   ExpectScreenFits("the cleared screen");
+
+  // A level's last puzzle, and the first strip that shows a gift with its word of explanation.
+  Relaunch();
+  Show(SceneId::Game);
+  engine().scene()->FindObjectOfType<GameManager>()->levelCompleted = true;
+  engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
+  driver->Wait(3);
+  ExpectScreenFits("a level's last cleared screen");
+  Relaunch();
+  StoredPreferences::SetInt(pref::PuzzleIndex, 5);
+  Show(SceneId::Game);
+  ExpectScreenFits("the strip's gift explained");
 
   Relaunch();
   Show(SceneId::Menu);
