@@ -5,7 +5,8 @@
 
 writes DIR/moments/NAME-TAG.png (TAG: before or after) for the map's PLAY after a clear, REPLAY,
 the tutorial's cleared screen, the gift bar, a level's last puzzle and the map after it, and the
-daily's ending; and bursts (frames 50 ms apart, as the screenshot sheet makes them) of the gift
+daily's ending; once both tags are there, DIR/moments-390x844.png pairs each before with its after;
+and bursts (frames 50 ms apart, as the screenshot sheet makes them) of the gift
 bar filling and opening, and of a level's end into the map, as DIR/burst-NAME-TAG-390x844.png.
 Uses the sheet's driver helpers (scripts/screenshot-sheet.py). Needs ImageMagick.
 """
@@ -159,6 +160,33 @@ def main():
     shot(g, "daily-shared")
     g.close()
     shutil.rmtree(work, ignore_errors=True)
+    pairs(folder, a.out)
+
+
+CAPTIONS = [
+    ("play-opens", "1. the map's PLAY after a clear"), ("play-key", "1. a key on what PLAY opened"),
+    ("replay-opens", "2. REPLAY"), ("replay-cleared-again", "2. the replay cleared"),
+    ("tutorial-end-early", "4. the tutorial cleared, 1 s on"), ("tutorial-end", "4. the tutorial's last step"),
+    ("gift-opened", "6. the gift opened"), ("strip-gift", "6. the strip's gift"),
+    ("level-cleared", "7. a level's last puzzle"), ("daily-ending", "9. the daily's ending"),
+    ("daily-shared", "9. the daily shared"),
+]
+
+
+def pairs(folder, out):
+    """Each moment's before beside its after, under its caption."""
+    tiles = []
+    for name, caption in CAPTIONS:
+        before, after = (os.path.join(folder, "%s-%s.png" % (name, t)) for t in ("before", "after"))
+        if not (os.path.exists(before) and os.path.exists(after)):
+            return
+        tiles += ["-label", caption + " (before)", before, "-label", caption + " (after)", after]
+    path = os.path.join(out, "moments-%s.png" % SIZE)
+    w, h = (int(v) // 2 for v in SIZE.split("x"))
+    subprocess.run(["montage", *tiles, "-tile", "8x", "-geometry", "%dx%d+4+4" % (w, h), "-pointsize", "13",
+                    "-background", "#e8e8e8", path], check=True)
+    sheet.fit(path)
+    print(path)
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030,
                 kChoicesY = 420, kStreakY = 290, kNextDailyY = 200;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
-constexpr float kSharedWidth = 760, kTipHeight = 150, kLevelStarSize = 60;
+constexpr float kSharedWidth = 760, kTipHeight = 150, kLevelStarSize = 60, kLevelStarX = 420;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -228,14 +228,15 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   lose.bold = win.bold = true;
   lose.gameObject().SetActive(false);
   win.gameObject().SetActive(false);
-  // A level's last puzzle: its own title between two stars, in the result's place.
+  // A level's last puzzle: its own title between two stars (over the ends of its wide box, clear
+  // of the words), in the result's place.
   auto& levelDone = at("LevelComplete", mid, kResultY, kCanvasWidth - 40, 130);
   auto& levelDoneText = ui::AddText(ui::Node(levelDone.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {920, 130}), "",
                                     looks::kTitleFont, looks::kGold);
   levelDoneText.bold = true;
   for (float side : {-1.0f, 1.0f})
     Picture(ui::Node(levelDone.gameObject(), side < 0 ? "StarLeft" : "StarRight", {0.5f, 0.5f},
-                     {side * (466 + kLevelStarSize / 2), 0}, {kLevelStarSize, kLevelStarSize}),
+                     {side * kLevelStarX, 0}, {kLevelStarSize, kLevelStarSize}),
             looks::kBossMarker);
   levelDone.gameObject().SetActive(false);
 

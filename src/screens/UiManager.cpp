@@ -57,7 +57,6 @@ void UiManager::OnGameStart() {
       StoredPreferences::SetInt(pref::BonusTipSeen, 1);
       EaseIn(*_stripTip);
       _stripTip->SetActive(true);
-      Invoke("HideStripTip", kTipTime, [this] { _stripTip->SetActive(false); });
     }
   }
 
@@ -65,6 +64,13 @@ void UiManager::OnGameStart() {
   for (const PowerUpKind& kind : PowerUps())
     if (gm->PuzzleIndex() >= gm->levelToUnlock[Slot(kind.id)]) powerUps[Slot(kind.id)]->Unlock();
   UpdatePowerUps();
+}
+
+void UiManager::Update() {
+  // The strip's word stays until the player's first touch or key: no timer wakes a still screen.
+  if (!_stripTip || !_stripTip->activeSelf()) return;
+  const engine::Input& input = engine::Engine::Get().input();
+  if (input.GetMouseButtonDown(0) || !input.keysDown().empty()) _stripTip->SetActive(false);
 }
 
 void UiManager::ChangePanel(engine::GameObject* panel) {

@@ -42,7 +42,7 @@ class UiManager : public engine::Component {
                          kPanelEaseTime = 0.18f, kPanelStartScale = 0.88f, kClearedSlide = 260, kClearedEaseTime = 0.3f;
   // The gift: the full chest rocks until it opens, then the gift springs out of a burst.
   static constexpr float kChestRock = 8, kChestRockTime = 0.25f, kGiftPopTime = 0.45f, kGiftPopStart = 0.3f,
-                         kGiftBurstTime = 0.7f, kGiftBurstScale = 1.8f, kTipTime = 4;
+                         kGiftBurstTime = 0.7f, kGiftBurstScale = 1.8f;
 
   engine::GameObject* inGamePanel = nullptr;
   engine::GameObject* gameOverPanel = nullptr;
@@ -78,7 +78,8 @@ class UiManager : public engine::Component {
   engine::Text* _locedText = nullptr;
   // The puzzle strip, laid out at start for the current puzzle number when present.
   LevelDisplay* _levelDisplay = nullptr;
-  // Says what the strip's gift (a bonus puzzle) is, the first time the strip shows one; optional.
+  // Says what the strip's gift (a bonus puzzle) is, the first time the strip shows one, until the
+  // player's first touch or key; optional.
   engine::GameObject* _stripTip = nullptr;
   // Shown only while a saga puzzle is played (the strip, its ways on), and only for a daily (share).
   std::vector<engine::GameObject*> sagaOnly, dailyOnly;
@@ -138,6 +139,7 @@ class UiManager : public engine::Component {
 
   void CheckReferences(engine::ReferenceCheck& check) const override;
   void Start() override { OnGameStart(); }
+  void Update() override;
 
  private:
   void OnGameStart();

@@ -280,8 +280,8 @@ TEST_F(EngineTest, GiftProgressIsClampedOnEveryWrite) {
 
 namespace {
 
-// The strip's gift (a bonus puzzle) is explained the first time a strip shows one, for a few
-// seconds, and never again.
+// The strip's gift (a bonus puzzle) is explained the first time a strip shows one, until the
+// player's first touch or key, and never again.
 TEST_F(UiManagerTest, TheFirstStripWithAGiftSaysWhatItIsOnce) {
   Open(2);  // puzzles 1 to 5: no gift on the strip
   EXPECT_FALSE(Shown("StripTip"));
@@ -290,7 +290,10 @@ TEST_F(UiManagerTest, TheFirstStripWithAGiftSaysWhatItIsOnce) {
   EXPECT_TRUE(Shown("PuzzleStrip/Bonus"));
   EXPECT_TRUE(Shown("StripTip"));
   EXPECT_NE(Text("StripTip/Text").find("gift"), std::string::npos);
-  RunUntil(now() + UiManager::kTipTime + 0.1);
+  RunUntil(now() + 10);
+  EXPECT_TRUE(Shown("StripTip"));  // no timer takes it away
+  engine().input().QueueKey({engine::Key::Letter, 'a'});
+  Frames(1);
   EXPECT_FALSE(Shown("StripTip"));
   Load(1);
   Open(7);
