@@ -183,7 +183,7 @@ def pairs(folder, out):
         tiles += ["-label", caption + " (before)", before, "-label", caption + " (after)", after]
     path = os.path.join(out, "moments-%s.png" % SIZE)
     w, h = (int(v) // 2 for v in SIZE.split("x"))
-    subprocess.run(["montage", *tiles, "-tile", "8x", "-geometry", "%dx%d+4+4" % (w, h), "-pointsize", "13",
+    subprocess.run(["montage", *tiles, "-tile", "8x", "-geometry", "%dx%d+4+4" % (w, h), "-pointsize", "11",
                     "-background", "#e8e8e8", path], check=True)
     sheet.fit(path)
     print(path)

@@ -37,7 +37,7 @@ constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030,
                 kChoicesY = 420, kStreakY = 290, kNextDailyY = 200;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
-constexpr float kSharedWidth = 760, kTipHeight = 150, kLevelStarSize = 60, kLevelStarX = 420;
+constexpr float kSharedWidth = 760, kTipHeight = 150, kLevelStarSize = 60, kLevelStarX = 455;
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
