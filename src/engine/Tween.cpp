@@ -13,6 +13,10 @@ float Evaluate(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::OutQuad: return -t * (t - 2);
     case Ease::InOutSine: return 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    case Ease::OutBack: {
+      const float back = 1.70158f, u = t - 1;
+      return 1 + (back + 1) * u * u * u + back * u * u;
+    }
     case Ease::InOutElastic: {
       if (t <= 0) return 0;
       if (t >= 1) return 1;

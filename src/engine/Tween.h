@@ -16,7 +16,8 @@ class Camera;
 class ScrollRect;
 class Image;
 
-enum class Ease { OutQuad, InOutElastic, Linear, InOutSine };
+// OutBack runs past the end and settles back on it, as a lid springing open.
+enum class Ease { OutQuad, InOutElastic, Linear, InOutSine, OutBack };
 
 float Evaluate(Ease ease, float t);
 

@@ -266,11 +266,7 @@ void UiManager::RockChest(int swings) {
 void UiManager::SpringOpen(engine::GameObject& obj, float start, float time) {
   engine::GameObject* o = &obj;
   o->localScale = {start, start, 1};
-  engine::tween::Value(obj, 0, 1, time, [o, start](float u) {
-    const float back = 1.7f, e = u - 1;
-    const float s = start + (1 - start) * (1 + (back + 1) * e * e * e + back * e * e);
-    o->localScale = {s, s, 1};
-  }).SetEase(engine::Ease::Linear);
+  engine::tween::Value(obj, start, 1, time, [o](float s) { o->localScale = {s, s, 1}; }).SetEase(engine::Ease::OutBack);
 }
 
 void UiManager::PopGift() {

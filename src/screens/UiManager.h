@@ -154,7 +154,7 @@ class UiManager : public engine::Component {
 
   void RockChest(int swings);
   void PopGift();
-  // Grows `obj` from `start` past its size and back to it over `time`, a lid springing open.
+  // Grows `obj` from `start` past its size and back to it over `time`.
   static void SpringOpen(engine::GameObject& obj, float start, float time);
   void ShowCoins();
 

@@ -91,15 +91,12 @@ void Window_Graph::UnlockInView(SagaDisplay& node) {
   engine::GameObject* obj = &node.gameObject();
   SagaDisplay* shown = &node;
   obj->localScale = {kUnlockPopStart, kUnlockPopStart, 1};
-  // Past its size and back, as the gift springs open.
-  engine::tween::Value(*obj, 0, 1, kUnlockPopTime, [obj](float u) {
-    const float back = 1.7f, e = u - 1;
-    const float s = kUnlockPopStart + (1 - kUnlockPopStart) * (1 + (back + 1) * e * e * e + back * e * e);
-    obj->localScale = {s, s, 1};
-  }).SetEase(engine::Ease::Linear).OnComplete([obj, shown] {
-    obj->localScale = engine::Vector3::One();
-    shown->Select();
-  });
+  engine::tween::Value(*obj, kUnlockPopStart, 1, kUnlockPopTime, [obj](float s) { obj->localScale = {s, s, 1}; })
+      .SetEase(engine::Ease::OutBack)
+      .OnComplete([obj, shown] {
+        obj->localScale = engine::Vector3::One();
+        shown->Select();
+      });
   AuidoManager::Instance()->OnGiftOpened();
 }
 

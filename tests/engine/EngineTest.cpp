@@ -147,10 +147,11 @@ TEST_F(EngineTest, DestroyingAnObjectDropsItsDeferredWorkAndEmptiesHandles) {
 }
 
 TEST(Easing, EndsAndShape) {
-  for (Ease e : {Ease::OutQuad, Ease::InOutElastic, Ease::Linear}) {
-    EXPECT_FLOAT_EQ(Evaluate(e, 0), 0);
+  for (Ease e : {Ease::OutQuad, Ease::InOutElastic, Ease::Linear, Ease::OutBack}) {
+    EXPECT_NEAR(Evaluate(e, 0), 0, 1e-6);
     EXPECT_FLOAT_EQ(Evaluate(e, 1), 1);
   }
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.05f);  // past the end before it settles
   EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
   EXPECT_NEAR(Evaluate(Ease::InOutElastic, 0.5f), 0.5f, 1e-5);
 }
