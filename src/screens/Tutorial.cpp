@@ -18,10 +18,12 @@ void Tutorial::Start() {
   GenerateLevel(tutorial);
   game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });
   game->OnPowerUpUsed.Add([this] { NextStep(); });
-  if (game->ui) game->ui->OnWordSpelled.Add([this] {
+  if (game->ui) {
+    game->ui->OnWordSpelled.Add([this] {
       _wordSpelled = true;
       ShowNextStep();
     });
+  }
   // Locked before the first frame is drawn, so it never shows unlocked; Late locks it again once
   // the game's own start has refreshed the buttons.
   if (power) power->Lock();
