@@ -22,6 +22,12 @@ float WordManager::GetCurrentPercent() const {
 
 void WordManager::OnWordConrrect(WordScript* row) {
   --_wordsLeft;
+  // Solved for good from this frame: the record says so, with every row's share of the puzzle,
+  // and the row is paid, all landing together. A record that held it solved already has paid.
+  const bool paidBefore = row->RecordedSolved();
+  row->RevealAll();
+  SaveWords();
+  GameManager::Instance()->OnRowSolved(paidBefore);
   StartCoroutine(UnLockLettersSequnce(row));
 }
 

@@ -153,8 +153,12 @@ void WordScript::RecordReveal(TileScript* tile) {
 }
 
 void WordScript::OnTileSetCorrect(TileScript* tile) {
+  const bool fresh = !IsRevealed(tile->Index());
   RecordReveal(tile);
-  if (!_isSolved) CheckIfSolved();
+  if (_isSolved) return;
+  // A revealed letter is kept from the frame it shows in.
+  if (fresh) SaveWord();
+  CheckIfSolved();
 }
 
 void WordScript::OnLetterCorrecAuto(TileScript* tile) {
@@ -223,6 +227,25 @@ void WordScript::ShowVertical() {
   }
 }
 
+bool WordScript::RecordedSolved() const {
+  GameManager* game = GameManager::Instance();
+  const LevelProggress* record = game->CurrentRecord();
+  if (!record || record->level != game->currentLevel().name) return false;
+  for (auto& entry : record->wordData) {
+    if (entry.word != _word) continue;
+    std::vector<bool> seen(_word.size(), false);
+    for (int p : entry.indexes)
+      if (p >= 0 && p < static_cast<int>(seen.size())) seen[p] = true;
+    return std::find(seen.begin(), seen.end(), false) == seen.end();
+  }
+  return false;
+}
+
+void WordScript::RevealAll() {
+  for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i)
+    if (!IsRevealed(i)) _unlockedLetterIndexes.push_back(i);
+}
+
 void WordScript::LoadWord() {
   const LevelProggress* record = GameManager::Instance()->CurrentRecord();
   if (!record || record->level != GameManager::Instance()->currentLevel().name) return;
@@ -244,6 +267,7 @@ void WordScript::SaveWord() {
     record = LevelProggress{};
     record.level = GameManager::Instance()->currentLevel().name;
   }
+  game->SaveProgress();
   for (auto& entry : record.wordData) {
     if (entry.word == _word) {
       entry = WordData(_word, _unlockedLetterIndexes, WordManager::Instance()->GetCurrentPercent());
@@ -275,8 +299,12 @@ engine::Sequence WordScript::WrongSequance() {
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
     TileScript* t = wordTiles[i];
-    if (t->IsCorrect() && !t->IsSolved()) t->SetCorrectAuto();
-    else t->SetWrong();
+    if (t->IsCorrect() && !t->IsSolved()) {
+      t->SetCorrectAuto();
+      SaveWord();  // a kept letter is kept from the frame it shows in
+    } else {
+      t->SetWrong();
+    }
     co_await engine::Wait{0.1f};
   }
   co_await engine::Wait{0.2f};

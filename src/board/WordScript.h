@@ -69,6 +69,11 @@ class WordScript : public engine::Component {
   void ShowVertical();
   void SaveWord();
   void LoadWord();
+  // Whether the row's saved record already holds it solved (its coins paid).
+  bool RecordedSolved() const;
+  // Records every position revealed at once, as a correct judgement makes them (the correct
+  // sequence then shows them one by one).
+  void RevealAll();
 
  private:
   void SelectTile(TileScript* tile);

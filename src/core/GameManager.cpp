@@ -18,6 +18,8 @@ void GameManager::SetCoin(int value) {
   if (ui) ui->UpdatePowerUps();
 }
 
+void GameManager::Pay(int coins) { StoredPreferences::SetInt(pref::Coin, Coin() + coins); }
+
 int GameManager::PuzzleIndex() const { return StoredPreferences::GetInt(pref::PuzzleIndex); }
 void GameManager::SetPuzzleIndex(int value) { StoredPreferences::SetInt(pref::PuzzleIndex, value); }
 int GameManager::LevelIndex() const { return StoredPreferences::GetInt(pref::LevelIndex); }
@@ -46,12 +48,31 @@ LevelProggress* GameManager::CurrentRecord() {
 
 bool GameManager::RecordsProgress() { return dailyDay || SavingManager::Instance()->saveData; }
 
+void GameManager::SaveProgress() {
+  if (dailyDay) DailyStore::Instance()->Changed();
+  else if (SavingManager::Instance()->saveData) SavingManager::Instance()->Changed();
+}
+
+void GameManager::OnRowSolved(bool paidBefore) {
+  // Where nothing is recorded (the tutorial's practice) the row is paid when its letters have
+  // jumped, as the tutorial's steps expect.
+  if (paidBefore || !RecordsProgress()) return;
+  Pay(OnWordSubbmitCoin);
+  Statistics::Instance()->RowSolved();
+}
+
 void GameManager::OnRowWrong(int row) {
-  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Retried);
+  if (DailyRecord* daily = CurrentDaily()) {
+    daily->Raise(row, RowMark::Retried);
+    SaveProgress();
+  }
 }
 
 void GameManager::OnRowHelped(int row) {
-  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Helped);
+  if (DailyRecord* daily = CurrentDaily()) {
+    daily->Raise(row, RowMark::Helped);
+    SaveProgress();
+  }
 }
 
 void GameManager::StartGame() {
@@ -64,8 +85,11 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnWordCorrect() {
-  SetCoin(Coin() + OnWordSubbmitCoin);
-  Statistics::Instance()->RowSolved();
+  if (!RecordsProgress()) {
+    Pay(OnWordSubbmitCoin);
+    Statistics::Instance()->RowSolved();
+  }
+  if (ui) ui->UpdatePowerUps();
   OnWordCorrectDone.Invoke();
 }
 
@@ -88,14 +112,19 @@ void GameManager::ResetPowerUps() {
 }
 
 void GameManager::OnLevelCleared() {
+  // A claimed record was cleared before (a replay): it counts and pays nothing again.
+  LevelProggress* record = CurrentRecord();
+  const bool firstClear = !(record && record->claimed);
   SetLevelIndex(CalculateLevel() / 5);
   win = 1;
+  // The count, the claim and the gift step of a clear land together, in this frame.
+  if (ui) ui->ClaimClear();
   if (!dailyDay) {
-    Statistics::Instance()->PuzzleSolved(false);
+    if (firstClear) Statistics::Instance()->PuzzleSolved(false);
   } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
-    // Counted once, and saved at once: a solved daily is what the streak and the archive show.
+    // Counted once: a solved daily is what the streak and the archive show.
     daily->solved = true;
-    DailyStore::Instance()->Save();
+    DailyStore::Instance()->Changed();
     Statistics::Instance()->PuzzleSolved(true);
     Statistics::Instance()->DailySolved(*dailyDay, engine::Engine::Get().platform().WallTime());
   }

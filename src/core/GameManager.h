@@ -42,6 +42,9 @@ class GameManager : public Singleton<GameManager> {
 
   int Coin() const;
   void SetCoin(int value);
+  // Pays coins without refreshing the counter, which shows them when they fly in (the payment
+  // lands with the progress that earned it; the picture follows).
+  void Pay(int coins);
   int PuzzleIndex() const;
   void SetPuzzleIndex(int value);
   int LevelIndex() const;
@@ -56,11 +59,17 @@ class GameManager : public Singleton<GameManager> {
   DailyRecord* CurrentDaily();
   // Whether rows write their progress: always for a daily, else the saga store's switch.
   bool RecordsProgress();
+  // The record of the puzzle on the board changed: its store writes it with this frame's saves.
+  void SaveProgress();
+  // A row judged correct: pays it and counts it, unless its record shows it paid already (solved
+  // before: a replay, or a row restored solved).
+  void OnRowSolved(bool paidBefore);
   // A row of a daily judged wrong, or given letters by a power-up: kept for the share.
   void OnRowWrong(int row);
   void OnRowHelped(int row);
 
   void StartGame();
+  // A solved row's letters have jumped: its coins fly in, then OnWordCorrectDone.
   void OnWordCorrect();
   void UnlockLetter() { Arm(PowerUp::UnlockLetter); }
   void UnlockRandomLetters() { Arm(PowerUp::UnlockRandomLetters); }

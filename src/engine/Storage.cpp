@@ -187,7 +187,7 @@ std::optional<std::string> Storage::ReadAll(const std::string& path) const {
 
 std::optional<std::string> Storage::Unsaved(const std::string& path) const {
   for (auto it = staged_.rbegin(); it != staged_.rend(); ++it)
-    if (it->path == path) return it->text;
+    if (it->path == path) return it->make ? it->make() : it->text;
   if (auto it = inFlight_.find(path); it != inFlight_.end()) return it->second;
   if (auto it = failing_.find(path); it != failing_.end()) return it->second;
   return std::nullopt;
@@ -249,9 +249,18 @@ bool Storage::WriteSaying(const std::string& path, const std::string& text, cons
   return Stage({path, text, cannot, again});
 }
 
+void Storage::WriteSoon(const std::string& path, std::function<std::string()> make, const std::string& cannot,
+                        const std::string& again) const {
+  (void)Stage({path, "", cannot, again, std::move(make)});
+}
+
 bool Storage::Stage(Entry entry) const {
+  if (entry.make && !batching_) {
+    entry.text = entry.make();
+    entry.make = nullptr;
+  }
   if (held_.count(entry.path)) {
-    failing_[entry.path] = entry.text;
+    failing_[entry.path] = entry.make ? entry.make() : entry.text;
     return false;
   }
   if (batching_) {
@@ -271,6 +280,11 @@ void Storage::CommitBatch() const {
   if (staged_.empty()) return;
   Batch batch;
   batch.swap(staged_);
+  for (auto& e : batch)
+    if (e.make) {
+      e.text = e.make();
+      e.make = nullptr;
+    }
   if (!writer_.joinable()) {
     Absorb(Land(batch));
     return;

@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -82,6 +83,11 @@ class Storage {
   // one succeeds after that: once each, however often a store writes.
   bool WriteSaying(const std::string& path, const std::string& text, const std::string& cannot,
                    const std::string& again) const;
+  // WriteSaying with the text made by `make` when the batch commits, so that a store changed many
+  // times in a frame is written out once; at once outside a batch. A later write to the path
+  // replaces it (a store that ends writes its text instead).
+  void WriteSoon(const std::string& path, std::function<std::string()> make, const std::string& cannot,
+                 const std::string& again) const;
 
   void BeginBatch() const;
   void CommitBatch() const;
@@ -98,6 +104,7 @@ class Storage {
  private:
   struct Entry {
     std::string path, text, cannot, again;
+    std::function<std::string()> make;  // the text, when it is made at the commit
   };
   struct Outcome {
     Entry entry;

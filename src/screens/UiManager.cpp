@@ -166,9 +166,8 @@ void UiManager::OnGameOver(int place) {
     engine::tween::Value(*gameOverPanel, y - kClearedSlide, y, kClearedEaseTime,
                          [rt](float v) { rt->anchoredPosition.y = v; });
   }
-  // A missing record reads as an empty one: not claimed yet.
-  LevelProggress* record = CurrentRecord();
-  if (record && record->claimed) {
+  ClaimClear();
+  if (!clear_.first) {
     _progresPercent->text = PercentText(GiftProgress());
     giftProgressBar->fillAmount = GiftProgress();
     StartCoroutine(VerticalWordSequence());
@@ -178,32 +177,48 @@ void UiManager::OnGameOver(int place) {
   }
 }
 
-engine::Sequence UiManager::OnLevelCleardSequence() {
+void UiManager::ClaimClear() {
+  if (clear_.done) return;
+  clear_.done = true;
+  GameManager* gm = GameManager::Instance();
+  // A missing record reads as an empty one: not claimed yet.
+  LevelProggress* record = CurrentRecord();
+  clear_.first = !(record && record->claimed);
+  if (!clear_.first) return;
   SetGiftProgress(GiftProgress() + kGiftShare);
   if (StoredPreferences::GetInt(pref::FirstTime) <= 0) SetGiftProgress(1);
-  _progresPercent->text = PercentText(GiftProgress());
+  clear_.bar = GiftProgress();
+  // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
+  // the tutorial's puzzle is not that puzzle.
+  if (record && gm->RecordsProgress()) {
+    record->claimed = true;
+    gm->SaveProgress();
+  }
+  if (clear_.bar >= 1) {
+    SetGiftProgress(0);
+    gm->Pay(kGiftCoins);
+  }
+}
+
+engine::Sequence UiManager::OnLevelCleardSequence() {
+  _progresPercent->text = PercentText(clear_.bar);
   giftProgressBar->fillAmount = 0;
-  engine::tween::Fill(*giftProgressBar, GiftProgress(), kFillTime);
+  engine::tween::Fill(*giftProgressBar, clear_.bar, kFillTime);
   co_await engine::Wait{kClearedStepWait};
 
   StartCoroutine(VerticalWordSequence());
   _currentCoinDisplay->text = std::to_string(GameManager::Instance()->currentLevel().verticalWord.size());
-  if (GiftProgress() >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
-  // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
-  // the tutorial's puzzle is not that puzzle.
-  if (LevelProggress* record = CurrentRecord(); record && GameManager::Instance()->RecordsProgress()) record->claimed = true;
+  if (clear_.bar >= 1) Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
 }
 
+// The gift was paid with the clear; here it opens and its coins fly in.
 void UiManager::OpenGift() {
-  SetGiftProgress(0);
   _chest->SetActive(false);
   giftPanel->SetActive(true);
-  GameManager* gm = GameManager::Instance();
   AuidoManager::Instance()->OnGiftOpened();
-  // Flagged before paying, so that the counter pulses when the coins land rather than now.
+  // Flagged before showing, so that the counter pulses when the coins land rather than now.
   const engine::Vector2 from = giftPanel->GetComponent<engine::RectTransform>()->worldRect().center();
   FlyCoins(from, kGiftCoins);
-  gm->SetCoin(gm->Coin() + kGiftCoins);
   UpdatePowerUps();
 }
 

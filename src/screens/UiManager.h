@@ -106,6 +106,10 @@ class UiManager : public engine::Component {
   void NextLevel();
   void Home();
   void Continue();
+  // The clear's gift step, paid once per puzzle and in one frame: the share of the bar, the claim
+  // on the puzzle's record, and the gift's coins when the share fills the bar (the cleared screen
+  // only shows them). Called when the puzzle is cleared; again, it does nothing.
+  void ClaimClear();
   // A daily's SHARE: its summary to the clipboard, and the confirmation for a moment.
   void Share();
   // The player's current streak of daily puzzles, as the statistics show it now.
@@ -126,4 +130,9 @@ class UiManager : public engine::Component {
 
   int shownCoins_ = -1;
   int coinsInFlight_ = 0;
+  struct Clear {
+    bool done = false;
+    bool first = false;  // not claimed before: the gift step is this clear's
+    float bar = 0;       // the gift bar with this clear's share
+  } clear_;
 };

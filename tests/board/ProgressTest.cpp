@@ -25,18 +25,18 @@ class ProgressTest : public GameTest {
 
 TEST_F(ProgressTest, TheFirstSaveCreatesTheRecordAndLaterSavesUpdateItInPlace) {
   Open();
-  Tile(1, 2)->SetCorrect();
-  Row(1)->SaveWord();
+  Tile(1, 2)->SetCorrect();  // a revealed letter saves its row
   ASSERT_EQ(Record(0).level, "1,hq");
   ASSERT_EQ(Record(0).wordData.size(), 1u);
   EXPECT_EQ(Record(0).wordData[0].percent, 0.0f);
-  Row(0)->UnlockWord();
-  Row(0)->SaveWord();
   Tile(1, 0)->SetCorrect();
   Row(1)->SaveWord();
-  ASSERT_EQ(Record(0).wordData.size(), 2u);  // never two entries for one word
+  ASSERT_EQ(Record(0).wordData.size(), 1u);  // never two entries for one word
   EXPECT_EQ(Record(0).wordData[0].word, "quick");
   EXPECT_EQ(Record(0).wordData[0].indexes, (std::vector<int>{2, 0}));
+  Row(0)->UnlockWord();  // a solved row saves every row, with the board's share
+  ASSERT_EQ(Record(0).wordData.size(), 3u);
+  EXPECT_EQ(Record(0).wordData[0].word, "quick");
   EXPECT_NEAR(Record(0).wordData[0].percent, 1.0f / 3, 1e-6);
   EXPECT_TRUE(Logged("quick Saved 1"));
   EXPECT_TRUE(Logged("quick Updated 2"));
