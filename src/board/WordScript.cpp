@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/Statistics.h"
+#include "core/TypedLetters.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
@@ -49,6 +50,7 @@ void WordScript::SetUp(const CrossWord& crossWord, int index, int wordIndex) {
     if (static_cast<int>(i) == index) tile->SetVertical();
   }
   LoadWord();
+  LoadTyped();
 }
 
 void WordScript::SelectTile(TileScript* tile) {
@@ -99,6 +101,7 @@ void WordScript::WriteIn(const std::string& letter) {
   TileScript* typed = _selectedTile;
   CheckIfSolved();
   if (_isSolved) return;
+  NoteTyping();
   SelectTile(wordTiles[GetNextTileIndex(typed->Index())]);
 }
 
@@ -108,7 +111,44 @@ void WordScript::ClearLastTile() {
   last->Clear();
   if (last->IsSolved()) return;
   _fieldTiles.pop_back();
+  NoteTyping();
   SelectTile(last);
+}
+
+std::string WordScript::TypedText() const {
+  std::string typed;
+  for (auto* t : wordTiles) {
+    const std::string& c = t->_textDisplay->text;
+    typed += !t->IsSolved() && c.size() == 1 && c != "." ? c : ".";
+  }
+  return typed;
+}
+
+// The board the typed letters belong to: a daily by its day, a saga puzzle by name and place.
+std::string WordScript::BoardName() {
+  GameManager* game = GameManager::Instance();
+  if (game->dailyDay) return "daily " + std::to_string(*game->dailyDay);
+  return game->currentLevel().name + " at " + std::to_string(game->PuzzleIndex());
+}
+
+void WordScript::NoteTyping() {
+  if (!GameManager::Instance()->RecordsProgress()) return;
+  TypedLetters::Instance()->Set(BoardName(), Index, TypedText());
+}
+
+void WordScript::LoadTyped() {
+  if (_isSolved || !GameManager::Instance()->RecordsProgress()) return;
+  const std::string typed = TypedLetters::Instance()->Typed(BoardName(), Index);
+  if (typed.size() != wordTiles.size()) return;
+  std::vector<TileScript*> back;
+  for (size_t i = 0; i < typed.size(); ++i)
+    if (typed[i] != '.' && !wordTiles[i]->IsUsed()) back.push_back(wordTiles[i]);
+  // A full row is judged the moment it fills; one that never was is not given back unjudged.
+  if (_fieldTiles.size() + back.size() >= wordTiles.size()) return;
+  for (TileScript* t : back) {
+    t->WriteIn(std::string(1, typed[t->Index()]));
+    _fieldTiles.push_back(t);
+  }
 }
 
 engine::Bounds WordScript::WordBounds() const {
@@ -318,6 +358,7 @@ engine::Sequence WordScript::WrongSequance() {
   for (auto* t : wordTiles)
     if (t->IsSolved()) _fieldTiles.push_back(t);
   SaveWord();
+  NoteTyping();
   co_await engine::Wait{0.2f};
   if (!wordTiles.empty()) SelectTile(wordTiles[0]);
   _animated = --_runningSequences > 0;
