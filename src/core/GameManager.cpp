@@ -28,6 +28,13 @@ void GameManager::SetLevelIndex(int value) { StoredPreferences::SetInt(pref::Lev
 void GameManager::Start() {
   engine::Engine::Get().targetFrameRate = 60;
   SetLevelIndex(CalculateLevel() / 5);
+  if (DailyRecord* daily = CurrentDaily(); daily && !daily->begun && !daily->solved) {
+    const engine::WallClock now = engine::Engine::Get().platform().WallTime();
+    if (engine::LocalDay(now) == *dailyDay) {
+      daily->begun = now;
+      DailyStore::Instance()->Changed();
+    }
+  }
 }
 
 int GameManager::CalculateLevel() const {
@@ -126,7 +133,8 @@ void GameManager::OnLevelCleared() {
     daily->solved = true;
     DailyStore::Instance()->Changed();
     Statistics::Instance()->PuzzleSolved(true);
-    Statistics::Instance()->DailySolved(*dailyDay, engine::Engine::Get().platform().WallTime());
+    // Counted as of when it was begun: a daily started on its day counts for it, midnight or not.
+    Statistics::Instance()->DailySolved(*dailyDay, daily->begun.value_or(engine::Engine::Get().platform().WallTime()));
   }
   StartCoroutine(EndingSequence());
 }
