@@ -1,5 +1,6 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
 #include <limits>
 
 float LevelProggress::CurrentProgress() const {
@@ -41,7 +42,7 @@ std::optional<LevelProggress> LevelFromJson(const engine::Json& l) {
     }
     // A not-a-number percent is written as null; read it back as such.
     if (w["percent"].is_null()) word.percent = std::numeric_limits<float>::quiet_NaN();
-    else if (w["percent"].is_number()) word.percent = w["percent"].get<float>();
+    else if (w["percent"].is_number()) word.percent = std::clamp(w["percent"].get<float>(), 0.0f, 1.0f);
     else return std::nullopt;
     level.wordData.push_back(std::move(word));
   }
