@@ -9,15 +9,30 @@ float LevelProggress::CurrentProgress() const {
   return sum / static_cast<float>(wordData.size());
 }
 
+engine::Json ToJson(const LevelProggress& l) {
+  engine::Json words = engine::Json::array();
+  for (auto& w : l.wordData) words.push_back(engine::Json{{"word", w.word}, {"indexes", w.indexes}, {"percent", w.percent}});
+  return engine::Json{{"level", l.level}, {"claimed", l.claimed}, {"wordData", words}};
+}
+
 engine::Json ToJson(const PlayerData& data) {
   engine::Json levels = engine::Json::array();
-  for (auto& l : data.levelProggress) {
-    engine::Json words = engine::Json::array();
-    for (auto& w : l.wordData)
-      words.push_back(engine::Json{{"word", w.word}, {"indexes", w.indexes}, {"percent", w.percent}});
-    levels.push_back(engine::Json{{"level", l.level}, {"claimed", l.claimed}, {"wordData", words}});
-  }
+  for (auto& l : data.levelProggress) levels.push_back(ToJson(l));
   return engine::Json{{"levelProggress", levels}};
+}
+
+std::string PlayerDataText::operator()(const PlayerData& data) {
+  const auto& levels = data.levelProggress;
+  if (records_.size() > levels.size()) records_.resize(levels.size());
+  std::string text = "{\"levelProggress\":[";
+  for (size_t i = 0; i < levels.size(); ++i) {
+    // A record holding not-a-number never equals itself: it is simply written again.
+    if (i >= records_.size()) records_.emplace_back(levels[i], engine::DumpCompact(ToJson(levels[i])));
+    else if (!(records_[i].first == levels[i])) records_[i] = {levels[i], engine::DumpCompact(ToJson(levels[i]))};
+    if (i > 0) text += ',';
+    text += records_[i].second;
+  }
+  return text + "]}";
 }
 
 namespace {

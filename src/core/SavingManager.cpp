@@ -39,11 +39,12 @@ void SavingManager::Write(const PlayerData& record) {
   engine::Engine::Get().storage().WriteSaying(path(), engine::DumpCompact(ToJson(record)), Cannot(), Again());
 }
 
-void SavingManager::Save() { Write(data); }
+void SavingManager::Save() {
+  engine::Engine::Get().storage().WriteSaying(path(), text_(data), Cannot(), Again());
+}
 
 void SavingManager::Changed() {
-  engine::Engine::Get().storage().WriteSoon(path(), [this] { return engine::DumpCompact(ToJson(data)); }, Cannot(),
-                                            Again());
+  engine::Engine::Get().storage().WriteSoon(path(), [this] { return text_(data); }, Cannot(), Again());
 }
 
 void SavingManager::Clear() { Write(PlayerData{}); }

@@ -34,4 +34,5 @@ class SavingManager : public Singleton<SavingManager> {
 
  private:
   void Write(const PlayerData& record);
+  PlayerDataText text_;
 };
