@@ -241,12 +241,12 @@ bool Storage::KeepAside(const std::string& path) const {
 }
 
 bool Storage::WriteAllAtomic(const std::string& path, const std::string& text) const {
-  return Stage({path, text, "", ""});
+  return Stage({path, text, "", "", nullptr});
 }
 
 bool Storage::WriteSaying(const std::string& path, const std::string& text, const std::string& cannot,
                           const std::string& again) const {
-  return Stage({path, text, cannot, again});
+  return Stage({path, text, cannot, again, nullptr});
 }
 
 void Storage::WriteSoon(const std::string& path, std::function<std::string()> make, const std::string& cannot,
