@@ -310,7 +310,13 @@ void WordScript::SaveWord() {
   game->SaveProgress();
   for (auto& entry : record.wordData) {
     if (entry.word == _word) {
-      entry = WordData(_word, _unlockedLetterIndexes, WordManager::Instance()->GetCurrentPercent());
+      // A record never loses what it held: letters revealed before (a solved row played again
+      // with empty tiles) and the puzzle's share stay. In play both only grow, so this is the row.
+      std::vector<int> indexes = _unlockedLetterIndexes;
+      for (int p : entry.indexes)
+        if (std::find(indexes.begin(), indexes.end(), p) == indexes.end()) indexes.push_back(p);
+      const float percent = WordManager::Instance()->GetCurrentPercent();
+      entry = WordData(_word, std::move(indexes), entry.percent > percent ? entry.percent : percent);
       engine::Log(_word + " Updated " + std::to_string(entry.indexes.size()));
       return;
     }
