@@ -92,8 +92,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordspine_probe(const char* query) {
   return page->answer.c_str();
 }
 
+namespace {
+
+// The page's address values, each judged alone (they come in pairs, "--name value"): one the game
+// refuses is said on the page and in the console, and the others still apply.
+GameOptions PageOptions(int argc, char** argv) {
+  GameOptions options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const char* one[] = {argv[0], argv[i], argv[i + 1]};
+    GameOptions o = GameOptions::Parse(3, one);
+    const std::string name = argv[i];
+    if (!o.error.empty()) {
+      EM_ASM({ Module.wordspineRefused(UTF8ToString($0)); }, o.error.c_str());
+      continue;
+    }
+    if (name == "--scene") options.scene = o.scene;
+    else if (name == "--seed") options.seed = o.seed;
+    else if (name == "--puzzle") options.puzzle = o.puzzle;
+    else if (name == "--date") options.date = o.date;
+  }
+  return options;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const GameOptions options = GameOptions::Parse(argc, argv);
+  const GameOptions options = PageOptions(argc, argv);
   page = new Page;
   if (options.date) page->platform.PinWallClock(options.PinnedClock(page->platform.WallTime().utcOffsetMinutes));
   if (!page->app.Open()) {
@@ -104,7 +128,7 @@ int main(int argc, char** argv) {
       engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, options.seed.value_or(std::random_device{}())});
   RegisterWordspineScenes(*page->engine, SceneOptions{});
   if (options.puzzle) page->engine->prefs().SetInt(pref::PuzzleIndex, *options.puzzle);
-  LoadScene(options.error.empty() ? options.scene : SceneId::Launch);
+  LoadScene(options.scene);
   page->driver = std::make_unique<HeadlessDriver>(*page->engine);
   return page->app.Run(*page->engine);
 }

@@ -4,7 +4,11 @@
 // data folder on /dev/shm (the cost of the game's own work) and on the real disk (with the
 // flushes that make the atomic replace durable); WORDSPINE_BENCH_DISK_DIR overrides the disk
 // folder (default /var/tmp). One preference write, which the game makes during play, is measured
-// the same two ways.
+// the same two ways. RowSave is what a solved row costs the main thread in its frame as the game
+// saves it: the progress file, the coins and the statistics staged, then committed together (with
+// the journal), handed to the writer thread as on the desktop, or written in the frame ("inline").
+// The wait for the previous frame's batch is not timed: a frame's writes land long before the next
+// frame starts.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/vfs.h>
@@ -14,6 +18,8 @@
 
 #include "content/LevelPack.h"
 #include "core/SavingManager.h"
+#include "core/Statistics.h"
+#include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -115,6 +121,30 @@ void BM_PreferenceWrite(benchmark::State& state, const std::string& parent) {
   state.SetLabel(s.onTmpfs() ? "tmpfs" : "disk");
 }
 
+void BM_RowSave(benchmark::State& state, const std::string& parent, bool background) {
+  Store s(parent);
+  engine::Storage& storage = s.engine().storage();
+  storage.SetBackgroundWrites(background);
+  Statistics* stats = Statistics::Instance();
+  int coins = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    storage.Settle();
+    state.ResumeTiming();
+    storage.BeginBatch();
+    s.store().data.levelProggress[0].wordData[0].percent = (++coins % 2) ? 1.0f : 0.5f;
+    s.store().Changed();
+    StoredPreferences::SetInt(pref::Coin, coins);
+    stats->RowSolved();
+    storage.CommitBatch();
+  }
+  storage.Settle();
+  Label(state, s);
+}
+
+BENCHMARK_CAPTURE(BM_RowSave, shm, std::string("/dev/shm"), true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RowSave, disk, DiskFolder(), true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RowSave, disk_inline, DiskFolder(), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Save, shm, std::string("/dev/shm"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Save, disk, DiskFolder())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Load, shm, std::string("/dev/shm"))->Unit(benchmark::kMicrosecond);

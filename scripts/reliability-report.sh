@@ -6,9 +6,11 @@
 #   fuzz    FUZZ_RUNS libFuzzer executions (default 10,000,000) shared by the fuzz targets
 #           according to FUZZ_SHARES, built with clang, libFuzzer, ASan and UBSan (build-fuzz),
 #           each target started from its corpus in fuzz/corpus: executions and crashes per target.
-#   kill    KILLS SIGKILLs of a process saving progress and preferences, and as many of one counting
-#           statistics (default 1000 each), through the reliability test program (build-rel): torn
-#           or unreadable files.
+#   kill    KILLS SIGKILLs of a process saving progress and preferences, as many of one counting
+#           statistics, and as many of the real game playing saga puzzles, wrong rows, dailies and
+#           scene changes (default 1000 each), through the reliability test program (build-rel):
+#           torn or unreadable files; for the game also what it showed and lost, and whether its
+#           coins, counts and streak agree with its files.
 # Usage: scripts/reliability-report.sh [monkey|fuzz|kill]...  (all three when none is named)
 # Work files go to REPORT_DIR (default /dev/shm/wordspine-reliability); JOBS processes at a time.
 set -euo pipefail
@@ -98,7 +100,7 @@ fuzz() {
 kill_test() {
   configure build-rel
   cmake --build build-rel -j "$JOBS" --target wordspine_tests_reliability >/dev/null
-  WORDSPINE_KILLS=$KILLS build-rel/tests/wordspine_tests_reliability --gtest_filter='SaveKillTest.*' >"$OUT/kill.log" 2>&1 ||
+  WORDSPINE_KILLS=$KILLS build-rel/tests/wordspine_tests_reliability --gtest_filter='SaveKillTest.*:GameKillTest.*' >"$OUT/kill.log" 2>&1 ||
     { cat "$OUT/kill.log"; echo "kill test FAILED"; return 1; }
   grep '^kill test' "$OUT/kill.log"
 }

@@ -22,7 +22,13 @@ float WordManager::GetCurrentPercent() const {
 
 void WordManager::OnWordConrrect(WordScript* row) {
   --_wordsLeft;
-  StartCoroutine(UnLockLettersSequnce(row));
+  // Solved for good from this frame: the record says so, with every row's share of the puzzle,
+  // and the row is paid, all landing together. A record that held it solved already has paid.
+  const bool paidBefore = row->RecordedSolved();
+  row->RevealAll();
+  SaveWords();
+  const int coins = GameManager::Instance()->OnRowSolved(paidBefore);
+  StartCoroutine(UnLockLettersSequnce(row, coins));
 }
 
 void WordManager::OnWordCorrectAuto() { --_wordsLeft; }
@@ -44,7 +50,7 @@ TileScript* WordManager::NewJumpingTile() {
   return &jumpingTile(scene(), nullptr);
 }
 
-engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row) {
+engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row, int coins) {
   auto& random = engine::Engine::Get().random();
   for (size_t i = 0; i < row->Word().size(); ++i) {
     row->wordTiles[i]->SetNormal();
@@ -62,7 +68,7 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row) {
   if (!input->_selectedWord || input->_selectedWord->IsSolved()) input->SelectNextWord();
   GameManager* game = GameManager::Instance();
   if (game->ui && !row->wordTiles.empty())
-    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), game->RowReward());
+    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), coins);
   game->OnWordCorrect();
 }
 

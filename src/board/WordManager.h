@@ -35,7 +35,8 @@ class WordManager : public Singleton<WordManager> {
   void UnlockRandomLetters(engine::Vector3 pos);
 
  private:
-  engine::Sequence UnLockLettersSequnce(WordScript* row);
+  // `coins`: what the row earned, flown to the counter once its letters have jumped.
+  engine::Sequence UnLockLettersSequnce(WordScript* row, int coins);
   engine::Sequence UnLockRandomLettersSequnce(std::string letters, engine::Vector3 pos);
   engine::Sequence OnShowVertical();
   std::vector<WordScript*> ReceivingRows(const std::string& letter) const;

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/Statistics.h"
+#include "core/TypedLetters.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
@@ -50,6 +51,7 @@ void WordScript::SetUp(const CrossWord& crossWord, int index, int wordIndex) {
     if (static_cast<int>(i) == index) tile->SetVertical();
   }
   LoadWord();
+  LoadTyped();
 }
 
 void WordScript::SelectTile(TileScript* tile) {
@@ -100,6 +102,7 @@ void WordScript::WriteIn(const std::string& letter) {
   TileScript* typed = _selectedTile;
   CheckIfSolved();
   if (_isSolved) return;
+  NoteTyping();
   SelectTile(wordTiles[GetNextTileIndex(typed->Index())]);
 }
 
@@ -109,7 +112,45 @@ void WordScript::ClearLastTile() {
   last->Clear();
   if (last->IsSolved()) return;
   _fieldTiles.pop_back();
+  NoteTyping();
   SelectTile(last);
+}
+
+std::string WordScript::TypedText() const {
+  std::string typed;
+  for (auto* t : wordTiles) {
+    const std::string& c = t->_textDisplay->text;
+    typed += !t->IsSolved() && c.size() == 1 && c != "." ? c : ".";
+  }
+  return typed;
+}
+
+// The board the typed letters belong to: a daily by its day, a saga puzzle by name and place (a
+// replay's rows are not the saved puzzle's).
+std::string WordScript::BoardName() {
+  GameManager* game = GameManager::Instance();
+  if (game->dailyDay) return "daily " + std::to_string(*game->dailyDay);
+  return (game->replay ? "replay of " : "") + game->currentLevel().name + " at " + std::to_string(game->PuzzleIndex());
+}
+
+void WordScript::NoteTyping() {
+  if (!GameManager::Instance()->RecordsProgress()) return;
+  TypedLetters::Instance()->Set(BoardName(), Index, TypedText());
+}
+
+void WordScript::LoadTyped() {
+  if (_isSolved || !GameManager::Instance()->RecordsProgress()) return;
+  const std::string typed = TypedLetters::Instance()->Typed(BoardName(), Index);
+  if (typed.size() != wordTiles.size()) return;
+  std::vector<TileScript*> back;
+  for (size_t i = 0; i < typed.size(); ++i)
+    if (typed[i] != '.' && !wordTiles[i]->IsUsed()) back.push_back(wordTiles[i]);
+  // A full row is judged the moment it fills; one that never was is not given back unjudged.
+  if (_fieldTiles.size() + back.size() >= wordTiles.size()) return;
+  for (TileScript* t : back) {
+    t->WriteIn(std::string(1, typed[t->Index()]));
+    _fieldTiles.push_back(t);
+  }
 }
 
 engine::Bounds WordScript::WordBounds() const {
@@ -154,8 +195,12 @@ void WordScript::RecordReveal(TileScript* tile) {
 }
 
 void WordScript::OnTileSetCorrect(TileScript* tile) {
+  const bool fresh = !IsRevealed(tile->Index());
   RecordReveal(tile);
-  if (!_isSolved) CheckIfSolved();
+  if (_isSolved) return;
+  // A revealed letter is kept from the frame it shows in.
+  if (fresh) SaveWord();
+  CheckIfSolved();
 }
 
 void WordScript::OnLetterCorrecAuto(TileScript* tile) {
@@ -224,6 +269,25 @@ void WordScript::ShowVertical() {
   }
 }
 
+bool WordScript::RecordedSolved() const {
+  GameManager* game = GameManager::Instance();
+  const LevelProggress* record = game->CurrentRecord();
+  if (!record || record->level != game->currentLevel().name) return false;
+  for (auto& entry : record->wordData) {
+    if (entry.word != _word) continue;
+    std::vector<bool> seen(_word.size(), false);
+    for (int p : entry.indexes)
+      if (p >= 0 && p < static_cast<int>(seen.size())) seen[p] = true;
+    return std::find(seen.begin(), seen.end(), false) == seen.end();
+  }
+  return false;
+}
+
+void WordScript::RevealAll() {
+  for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i)
+    if (!IsRevealed(i)) _unlockedLetterIndexes.push_back(i);
+}
+
 void WordScript::LoadWord() {
   const LevelProggress* record = GameManager::Instance()->CurrentRecord();
   if (!record || record->level != GameManager::Instance()->currentLevel().name) return;
@@ -245,9 +309,16 @@ void WordScript::SaveWord() {
     record = LevelProggress{};
     record.level = GameManager::Instance()->currentLevel().name;
   }
+  game->SaveProgress();
   for (auto& entry : record.wordData) {
     if (entry.word == _word) {
-      entry = WordData(_word, _unlockedLetterIndexes, WordManager::Instance()->GetCurrentPercent());
+      // A record never loses what it held: letters revealed before (a solved row played again
+      // with empty tiles) and the puzzle's share stay. In play both only grow, so this is the row.
+      std::vector<int> indexes = _unlockedLetterIndexes;
+      for (int p : entry.indexes)
+        if (std::find(indexes.begin(), indexes.end(), p) == indexes.end()) indexes.push_back(p);
+      const float percent = WordManager::Instance()->GetCurrentPercent();
+      entry = WordData(_word, std::move(indexes), entry.percent > percent ? entry.percent : percent);
       engine::Log(_word + " Updated " + std::to_string(entry.indexes.size()));
       return;
     }
@@ -279,8 +350,12 @@ engine::Sequence WordScript::WrongSequance() {
   co_await engine::Wait{0.1f};
   for (int i = static_cast<int>(wordTiles.size()) - 1; i >= 0; --i) {
     TileScript* t = wordTiles[i];
-    if (t->IsCorrect() && !t->IsSolved()) t->SetCorrectAuto();
-    else t->SetWrong();
+    if (t->IsCorrect() && !t->IsSolved()) {
+      t->SetCorrectAuto();
+      SaveWord();  // a kept letter is kept from the frame it shows in
+    } else {
+      t->SetWrong();
+    }
     co_await engine::Wait{0.1f};
   }
   co_await engine::Wait{0.2f};
@@ -294,6 +369,7 @@ engine::Sequence WordScript::WrongSequance() {
   for (auto* t : wordTiles)
     if (t->IsSolved()) _fieldTiles.push_back(t);
   SaveWord();
+  NoteTyping();
   co_await engine::Wait{0.2f};
   if (!wordTiles.empty()) SelectTile(wordTiles[0]);
   _animated = --_runningSequences > 0;

@@ -71,12 +71,23 @@ class WordScript : public engine::Component {
   void ShowVertical();
   void SaveWord();
   void LoadWord();
+  // Whether the row's saved record already holds it solved (its coins paid).
+  bool RecordedSolved() const;
+  // The letters typed into the row's unrevealed tiles, "." for an empty one; kept for the board
+  // (TypedLetters) as they change, and typed back in when the row is set up.
+  std::string TypedText() const;
+  // Records every position revealed at once, as a correct judgement makes them (the correct
+  // sequence then shows them one by one).
+  void RevealAll();
 
  private:
   void SelectTile(TileScript* tile);
   int GetNextTileIndex(int current) const;
   bool IsRevealed(int position) const;
   void RecordReveal(TileScript* tile);
+  void NoteTyping();
+  void LoadTyped();
+  static std::string BoardName();
   engine::Sequence WrongSequance();
   void Shake();
   static constexpr float kShakeTime = 0.4f, kShakeReach = 0.3f, kShakeSwings = 3;

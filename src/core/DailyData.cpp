@@ -1,6 +1,7 @@
 #include "core/DailyData.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Calendar.h"
 
@@ -27,6 +28,14 @@ std::optional<DailyRecord> DayFromJson(const engine::Json& d) {
   record.day = engine::DayNumber(*date);
   record.progress = std::move(progress->levelProggress[0]);
   record.solved = d["solved"].get<bool>();
+  if (d.contains("begun")) {
+    const engine::Json& b = d["begun"];
+    if (!b.is_object() || !b.contains("unixSeconds") || !b["unixSeconds"].is_number_integer() ||
+        !b.contains("offsetMinutes") || !b["offsetMinutes"].is_number_integer() ||
+        std::abs(b["offsetMinutes"].get<int64_t>()) > 24 * 60)
+      return std::nullopt;
+    record.begun = engine::WallClock{b["unixSeconds"].get<int64_t>(), static_cast<int>(b["offsetMinutes"].get<int64_t>())};
+  }
   for (auto& r : d["rows"]) {
     auto mark = r.is_string() ? MarkNamed(r.get<std::string>()) : std::nullopt;
     if (!mark) return std::nullopt;
@@ -68,10 +77,12 @@ engine::Json ToJson(const DailyData& data) {
     one.levelProggress.push_back(d.progress);
     engine::Json rows = engine::Json::array();
     for (RowMark m : d.rows) rows.push_back(kMarkNames[static_cast<int>(m)]);
-    days.push_back(engine::Json{{"date", engine::IsoDate(engine::DateOfDay(d.day))},
-                                {"solved", d.solved},
-                                {"rows", rows},
-                                {"progress", ToJson(one)["levelProggress"][0]}});
+    engine::Json day{{"date", engine::IsoDate(engine::DateOfDay(d.day))},
+                     {"solved", d.solved},
+                     {"rows", rows},
+                     {"progress", ToJson(one)["levelProggress"][0]}};
+    if (d.begun) day["begun"] = engine::Json{{"unixSeconds", d.begun->unixSeconds}, {"offsetMinutes", d.begun->utcOffsetMinutes}};
+    days.push_back(std::move(day));
   }
   return engine::Json{{"days", days}};
 }

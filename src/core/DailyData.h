@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "engine/Calendar.h"
 #include "engine/Json.h"
 
 // How a row has gone so far. A power-up outweighs a wrong try: a row marked Helped stays so.
@@ -18,6 +19,9 @@ struct DailyRecord {
   int64_t day = 0;  // engine::DayNumber of the puzzle's date
   LevelProggress progress;
   bool solved = false;
+  // When it was first opened on its own day: a solve counts for the streak as of then, so that a
+  // daily begun before midnight and finished after it still counts for its day.
+  std::optional<engine::WallClock> begun;
   std::vector<RowMark> rows;  // by row index; rows never marked read as Clean
 
   RowMark Mark(int row) const;

@@ -35,9 +35,16 @@ void DailyStore::Load() {
   data = std::move(*loaded);
 }
 
+namespace {
+std::string Cannot() { return "Daily progress cannot be saved to " + DailyStore::path() + "; the game goes on and tries again"; }
+std::string Again() { return "Daily progress is saved again in " + DailyStore::path(); }
+}  // namespace
+
 void DailyStore::Save() {
-  engine::Engine::Get().storage().WriteSaying(
-      path(), engine::DumpCompact(ToJson(data)),
-      "Daily progress cannot be saved to " + path() + "; the game goes on and tries again",
-      "Daily progress is saved again in " + path());
+  engine::Engine::Get().storage().WriteSaying(path(), engine::DumpCompact(ToJson(data)), Cannot(), Again());
+}
+
+void DailyStore::Changed() {
+  engine::Engine::Get().storage().WriteSoon(path(), [this] { return engine::DumpCompact(ToJson(data)); }, Cannot(),
+                                            Again());
 }

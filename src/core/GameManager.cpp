@@ -18,6 +18,8 @@ void GameManager::SetCoin(int value) {
   if (ui) ui->UpdatePowerUps();
 }
 
+void GameManager::Pay(int coins) { StoredPreferences::SetInt(pref::Coin, Coin() + coins); }
+
 int GameManager::PuzzleIndex() const { return StoredPreferences::GetInt(pref::PuzzleIndex); }
 void GameManager::SetPuzzleIndex(int value) { StoredPreferences::SetInt(pref::PuzzleIndex, value); }
 int GameManager::LevelIndex() const { return StoredPreferences::GetInt(pref::LevelIndex); }
@@ -26,6 +28,13 @@ void GameManager::SetLevelIndex(int value) { StoredPreferences::SetInt(pref::Lev
 void GameManager::Start() {
   engine::Engine::Get().targetFrameRate = 60;
   SetLevelIndex(CalculateLevel() / 5);
+  if (DailyRecord* daily = CurrentDaily(); daily && !daily->begun && !daily->solved) {
+    const engine::WallClock now = engine::Engine::Get().platform().WallTime();
+    if (engine::LocalDay(now) == *dailyDay) {
+      daily->begun = now;
+      DailyStore::Instance()->Changed();
+    }
+  }
 }
 
 int GameManager::CalculateLevel() const {
@@ -47,12 +56,35 @@ LevelProggress* GameManager::CurrentRecord() {
 
 bool GameManager::RecordsProgress() { return dailyDay || SavingManager::Instance()->saveData; }
 
+void GameManager::SaveProgress() {
+  if (dailyDay) DailyStore::Instance()->Changed();
+  else if (SavingManager::Instance()->saveData) SavingManager::Instance()->Changed();
+}
+
+int GameManager::OnRowSolved(bool paidBefore) {
+  if (paidBefore || replay) return 0;
+  // Where nothing is recorded (the tutorial's practice) the row is paid when its letters have
+  // jumped, as the tutorial's steps expect.
+  if (!RecordsProgress()) return OnWordSubbmitCoin;
+  Pay(OnWordSubbmitCoin);
+  // Its coin flies to the counter once the letters have jumped; the counter waits for it.
+  if (ui) ui->OweCoins(OnWordSubbmitCoin);
+  Statistics::Instance()->RowSolved();
+  return OnWordSubbmitCoin;
+}
+
 void GameManager::OnRowWrong(int row) {
-  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Retried);
+  if (DailyRecord* daily = CurrentDaily()) {
+    daily->Raise(row, RowMark::Retried);
+    SaveProgress();
+  }
 }
 
 void GameManager::OnRowHelped(int row) {
-  if (DailyRecord* daily = CurrentDaily()) daily->Raise(row, RowMark::Helped);
+  if (DailyRecord* daily = CurrentDaily()) {
+    daily->Raise(row, RowMark::Helped);
+    SaveProgress();
+  }
 }
 
 void GameManager::StartGame() {
@@ -65,8 +97,11 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnWordCorrect() {
-  SetCoin(Coin() + RowReward());
-  if (!replay) Statistics::Instance()->RowSolved();
+  if (!RecordsProgress() && !replay) {
+    Pay(OnWordSubbmitCoin);
+    Statistics::Instance()->RowSolved();
+  }
+  if (ui) ui->UpdatePowerUps();
   OnWordCorrectDone.Invoke();
 }
 
@@ -90,19 +125,23 @@ void GameManager::ResetPowerUps() {
 
 void GameManager::OnLevelCleared() {
   const int before = LevelIndex();
+  // A claimed record was cleared before: it counts and pays nothing again, nor does a replay.
+  LevelProggress* record = CurrentRecord();
+  const bool firstClear = !replay && !(record && record->claimed);
   SetLevelIndex(CalculateLevel() / 5);
   levelCompleted = !replay && !dailyDay && LevelIndex() > before;
   win = 1;
-  if (replay) {
-    // Counted when it was first solved.
-  } else if (!dailyDay) {
-    Statistics::Instance()->PuzzleSolved(false);
+  // The count, the claim and the gift step of a clear land together, in this frame.
+  if (ui) ui->ClaimClear();
+  if (!dailyDay) {
+    if (firstClear) Statistics::Instance()->PuzzleSolved(false);
   } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
-    // Counted once, and saved at once: a solved daily is what the streak and the archive show.
+    // Counted once: a solved daily is what the streak and the archive show.
     daily->solved = true;
-    DailyStore::Instance()->Save();
+    DailyStore::Instance()->Changed();
     Statistics::Instance()->PuzzleSolved(true);
-    Statistics::Instance()->DailySolved(*dailyDay, engine::Engine::Get().platform().WallTime());
+    // Counted as of when it was begun: a daily started on its day counts for it, midnight or not.
+    Statistics::Instance()->DailySolved(*dailyDay, daily->begun.value_or(engine::Engine::Get().platform().WallTime()));
   }
   StartCoroutine(EndingSequence());
 }

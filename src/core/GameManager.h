@@ -47,6 +47,9 @@ class GameManager : public Singleton<GameManager> {
 
   int Coin() const;
   void SetCoin(int value);
+  // Pays coins without refreshing the counter, which shows them when they fly in (the payment
+  // lands with the progress that earned it; the picture follows).
+  void Pay(int coins);
   int PuzzleIndex() const;
   void SetPuzzleIndex(int value);
   int LevelIndex() const;
@@ -61,18 +64,23 @@ class GameManager : public Singleton<GameManager> {
   DailyRecord* CurrentDaily();
   // Whether rows write their progress: always for a daily, else the saga store's switch.
   bool RecordsProgress();
-  // Coins a solved row pays: none on a replay.
-  int RowReward() const { return replay ? 0 : OnWordSubbmitCoin; }
   // The puzzle the map's PLAY opens: the current one while it is unsolved and in the reached
   // level, else the first unsolved puzzle of that level, else the next level's first.
   int ResumeIndex() const;
   // The map's PLAY: that puzzle, in the game scene.
   void Resume();
+  // The record of the puzzle on the board changed: its store writes it with this frame's saves.
+  void SaveProgress();
+  // A row judged correct: pays it and counts it, unless its record shows it paid already (a row
+  // restored solved) or the puzzle is replayed. Returns the coins the row earns, paid now or,
+  // where nothing is recorded (the tutorial), when its letters have jumped: what flies to the counter.
+  int OnRowSolved(bool paidBefore);
   // A row of a daily judged wrong, or given letters by a power-up: kept for the share.
   void OnRowWrong(int row);
   void OnRowHelped(int row);
 
   void StartGame();
+  // A solved row's letters have jumped: its coins fly in, then OnWordCorrectDone.
   void OnWordCorrect();
   void UnlockLetter() { Arm(PowerUp::UnlockLetter); }
   void UnlockRandomLetters() { Arm(PowerUp::UnlockRandomLetters); }

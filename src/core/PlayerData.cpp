@@ -1,5 +1,6 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
 #include <limits>
 
 float LevelProggress::CurrentProgress() const {
@@ -8,15 +9,30 @@ float LevelProggress::CurrentProgress() const {
   return sum / static_cast<float>(wordData.size());
 }
 
+engine::Json ToJson(const LevelProggress& l) {
+  engine::Json words = engine::Json::array();
+  for (auto& w : l.wordData) words.push_back(engine::Json{{"word", w.word}, {"indexes", w.indexes}, {"percent", w.percent}});
+  return engine::Json{{"level", l.level}, {"claimed", l.claimed}, {"wordData", words}};
+}
+
 engine::Json ToJson(const PlayerData& data) {
   engine::Json levels = engine::Json::array();
-  for (auto& l : data.levelProggress) {
-    engine::Json words = engine::Json::array();
-    for (auto& w : l.wordData)
-      words.push_back(engine::Json{{"word", w.word}, {"indexes", w.indexes}, {"percent", w.percent}});
-    levels.push_back(engine::Json{{"level", l.level}, {"claimed", l.claimed}, {"wordData", words}});
-  }
+  for (auto& l : data.levelProggress) levels.push_back(ToJson(l));
   return engine::Json{{"levelProggress", levels}};
+}
+
+std::string PlayerDataText::operator()(const PlayerData& data) {
+  const auto& levels = data.levelProggress;
+  if (records_.size() > levels.size()) records_.resize(levels.size());
+  std::string text = "{\"levelProggress\":[";
+  for (size_t i = 0; i < levels.size(); ++i) {
+    // A record holding not-a-number never equals itself: it is simply written again.
+    if (i >= records_.size()) records_.emplace_back(levels[i], engine::DumpCompact(ToJson(levels[i])));
+    else if (!(records_[i].first == levels[i])) records_[i] = {levels[i], engine::DumpCompact(ToJson(levels[i]))};
+    if (i > 0) text += ',';
+    text += records_[i].second;
+  }
+  return text + "]}";
 }
 
 namespace {
@@ -41,7 +57,7 @@ std::optional<LevelProggress> LevelFromJson(const engine::Json& l) {
     }
     // A not-a-number percent is written as null; read it back as such.
     if (w["percent"].is_null()) word.percent = std::numeric_limits<float>::quiet_NaN();
-    else if (w["percent"].is_number()) word.percent = w["percent"].get<float>();
+    else if (w["percent"].is_number()) word.percent = std::clamp(w["percent"].get<float>(), 0.0f, 1.0f);
     else return std::nullopt;
     level.wordData.push_back(std::move(word));
   }

@@ -16,6 +16,7 @@ struct WordData {
   float percent = 0;
   WordData() = default;
   WordData(std::string w, std::vector<int> i, float p) : word(std::move(w)), indexes(std::move(i)), percent(p) {}
+  bool operator==(const WordData&) const = default;
 };
 
 struct LevelProggress {
@@ -24,6 +25,7 @@ struct LevelProggress {
   std::vector<WordData> wordData;
   // Mean of the words' percent; 0 / 0 (not a number) when no word is saved.
   float CurrentProgress() const;
+  bool operator==(const LevelProggress&) const = default;
 };
 
 struct PlayerData {
@@ -32,4 +34,15 @@ struct PlayerData {
 };
 
 engine::Json ToJson(const PlayerData& data);
+engine::Json ToJson(const LevelProggress& level);
+
+// The save file's text, DumpCompact(ToJson(data)) byte for byte, made by writing again only the
+// puzzle records that changed since the last call: a row's save costs one record, not the file.
+class PlayerDataText {
+ public:
+  std::string operator()(const PlayerData& data);
+
+ private:
+  std::vector<std::pair<LevelProggress, std::string>> records_;
+};
 std::optional<PlayerData> PlayerDataFromJson(const engine::Json& json, int* damagedRecords = nullptr);

@@ -27,15 +27,25 @@ void SavingManager::Load() {
   data = std::move(*loaded);
 }
 
+namespace {
+// Play goes on; the whole record is written again at the next save.
+std::string Cannot() {
+  return "Progress cannot be saved to " + SavingManager::path() + "; the game goes on and tries again at the next save";
+}
+std::string Again() { return "Progress is saved again in " + SavingManager::path(); }
+}  // namespace
+
 void SavingManager::Write(const PlayerData& record) {
-  // Play goes on; the whole record is written again at the next save.
-  engine::Engine::Get().storage().WriteSaying(
-      path(), engine::DumpCompact(ToJson(record)),
-      "Progress cannot be saved to " + path() + "; the game goes on and tries again at the next save",
-      "Progress is saved again in " + path());
+  engine::Engine::Get().storage().WriteSaying(path(), engine::DumpCompact(ToJson(record)), Cannot(), Again());
 }
 
-void SavingManager::Save() { Write(data); }
+void SavingManager::Save() {
+  engine::Engine::Get().storage().WriteSaying(path(), text_(data), Cannot(), Again());
+}
+
+void SavingManager::Changed() {
+  engine::Engine::Get().storage().WriteSoon(path(), [this] { return text_(data); }, Cannot(), Again());
+}
 
 void SavingManager::Clear() { Write(PlayerData{}); }
 

@@ -1,7 +1,8 @@
-// The progress store: the player's progress per puzzle and word row, in memory for the scene's
-// lifetime. Loaded from "dataOfLevels.txt" in the data folder while it is created, replaced by
-// `_default` when the loaded list holds one entry or fewer, and written back whole (atomically)
-// when its scene ends. Rows, the cleared screen and the menu read and write `data` directly. A save
+// The progress store: the player's progress per puzzle and word row. Loaded from
+// "dataOfLevels.txt" in the data folder while it is created, replaced by `_default` when the
+// loaded list holds one entry or fewer, and written back whole (atomically) in the frame that
+// changes it (`Changed`, with whatever else that frame writes) and when its scene ends. Rows, the
+// cleared screen and the menu read and write `data` directly and say Changed. A save
 // that cannot be written is said once in the log, and play goes on from it (the next scene's store
 // loads the unsaved record); every later save tries again.
 // A damaged puzzle record reads as an empty one and the file is kept aside.
@@ -19,6 +20,8 @@ class SavingManager : public Singleton<SavingManager> {
 
   void Load();
   void Save();
+  // `data` changed: it is written with the rest of this frame's saves.
+  void Changed();
   void Clear();
   // The save file's full path in the running engine's data folder.
   static std::string path();
@@ -31,4 +34,5 @@ class SavingManager : public Singleton<SavingManager> {
 
  private:
   void Write(const PlayerData& record);
+  PlayerDataText text_;
 };

@@ -22,7 +22,10 @@ void Statistics::Load() {
   auto text = storage.Latest(path());
   if (!text) return;
   auto json = engine::ParseJson(*text);
-  auto loaded = json ? StatisticsFromJson(*json) : std::nullopt;
+  int damaged = 0;
+  auto loaded = json ? StatisticsFromJson(*json, &damaged) : std::nullopt;
+  if (loaded && damaged > 0)
+    engine::Log("Statistics file had " + std::to_string(damaged) + " unusable value(s); those take their defaults");
   if (!loaded) {
     // Kept, so that the next write does not destroy what might still be read by hand.
     engine::Log("Statistics file could not be read; starting fresh, " + storage.KeepAsideSaying(path()));

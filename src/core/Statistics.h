@@ -1,7 +1,8 @@
 // The statistics store: the player's StatisticsRecord, loaded from "statistics.txt" in the data
-// folder when a scene's store awakes and written back whole (atomically) right after every counted
-// event, so that a kill loses at most the event in flight. A damaged file is kept aside as
-// "statistics.txt.damaged" and play goes on with a fresh record; a file that cannot be written is
+// folder when a scene's store awakes and written back whole (atomically) with every counted event,
+// in the same frame's batch as the progress that the event changed, so that the two agree after
+// any kill. A file that does not read is kept aside as "statistics.txt.damaged" and play goes on
+// with a fresh record; a bad value costs only its field; a file that cannot be written is
 // said once in the log and play goes on (the next scene's store starts from the unsaved record).
 // Scenes place one (the game and menu scenes count; the tutorial's board places one that does
 // not); Instance() makes one with the defaults elsewhere. Main thread only.

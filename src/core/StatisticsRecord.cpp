@@ -37,69 +37,101 @@ engine::Json ToJson(const StatisticsRecord& record) {
 
 namespace {
 
-// A count: a whole number from 0 to INT_MAX.
-bool ReadCount(const engine::Json& object, const char* key, int& out) {
-  if (!object.contains(key) || !object[key].is_number_integer()) return false;
-  int64_t value = object[key].get<int64_t>();
-  if (value < 0 || value > INT_MAX) return false;
-  out = static_cast<int>(value);
-  return true;
-}
-
-bool ReadInt64(const engine::Json& object, const char* key, int64_t& out) {
-  if (!object.contains(key) || !object[key].is_number_integer()) return false;
-  out = object[key].get<int64_t>();
-  return true;
-}
-
 // Far beyond any calendar the game shows, so day arithmetic cannot overflow.
 constexpr int64_t kDayLimit = int64_t{1} << 40;
 
-std::optional<StreakState> StreakFromJson(const engine::Json& s) {
-  StreakState streak;
-  int64_t offset = 0;
-  if (!s.is_object() || !ReadCount(s, "current", streak.current) || !ReadCount(s, "best", streak.best) ||
-      !s.contains("lastDay") || !ReadInt64(s, "lastOffsetMinutes", offset) ||
-      !ReadInt64(s, "lastUnixSeconds", streak.lastUnixSeconds))
-    return std::nullopt;
-  if (streak.current > streak.best || offset < -24 * 60 || offset > 24 * 60) return std::nullopt;
-  streak.lastOffsetMinutes = static_cast<int>(offset);
-  if (!s["lastDay"].is_null()) {
-    int64_t day = 0;
-    if (!ReadInt64(s, "lastDay", day) || day < -kDayLimit || day > kDayLimit) return std::nullopt;
-    streak.lastDay = day;
-  } else if (streak.current != 0) {
+// Reads one field at a time: a value of the wrong type or out of range takes its default (a
+// count beyond the largest int is clamped to it), and is counted, so that the rest is kept.
+struct FieldReader {
+  int damaged = 0;
+
+  void Count(const engine::Json& object, const char* key, int& out) {
+    out = 0;
+    if (!object.contains(key)) return;
+    const engine::Json& v = object[key];
+    if (v.is_number_unsigned() && v.get<uint64_t>() <= INT_MAX) {
+      out = static_cast<int>(v.get<uint64_t>());
+    } else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= INT_MAX) {
+      out = static_cast<int>(v.get<int64_t>());
+    } else {
+      ++damaged;
+      if (v.is_number_integer() && (v.is_number_unsigned() || v.get<int64_t>() > 0)) out = INT_MAX;
+    }
+  }
+
+  std::optional<int64_t> Int(const engine::Json& object, const char* key, int64_t low, int64_t high) {
+    if (!object.contains(key)) return std::nullopt;
+    const engine::Json& v = object[key];
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() >= low && v.get<int64_t>() <= high)
+      return v.get<int64_t>();
+    if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(high)) return static_cast<int64_t>(v.get<uint64_t>());
+    ++damaged;
     return std::nullopt;
   }
-  return streak;
-}
+
+  StreakState Streak(const engine::Json& s) {
+    StreakState streak;
+    if (!s.is_object()) {
+      ++damaged;
+      return streak;
+    }
+    Count(s, "current", streak.current);
+    Count(s, "best", streak.best);
+    streak.lastOffsetMinutes = static_cast<int>(Int(s, "lastOffsetMinutes", -24 * 60, 24 * 60).value_or(0));
+    streak.lastUnixSeconds = Int(s, "lastUnixSeconds", INT64_MIN / 2, INT64_MAX / 2).value_or(0);
+    if (s.contains("lastDay") && !s["lastDay"].is_null()) streak.lastDay = Int(s, "lastDay", -kDayLimit, kDayLimit);
+    // The best is never below the current; without a last day there is no current streak.
+    if (streak.current > streak.best) {
+      ++damaged;
+      streak.best = streak.current;
+    }
+    if (!streak.lastDay && streak.current != 0) {
+      ++damaged;
+      streak.current = 0;
+    }
+    return streak;
+  }
+};
 
 }  // namespace
 
-std::optional<StatisticsRecord> StatisticsFromJson(const engine::Json& json) {
+std::optional<StatisticsRecord> StatisticsFromJson(const engine::Json& json, int* damagedFields) {
+  if (damagedFields) *damagedFields = 0;
+  if (!json.is_object()) return std::nullopt;
   StatisticsRecord record;
-  if (!json.is_object() || !ReadCount(json, "sagaSolved", record.sagaSolved) ||
-      !ReadCount(json, "dailySolved", record.dailySolved) || !json.contains("streak") ||
-      !ReadCount(json, "rowsSolved", record.rowsSolved) || !ReadCount(json, "wrongRows", record.wrongRows) ||
-      !json.contains("powerUpsUsed") || !json["powerUpsUsed"].is_object() || !json.contains("history") ||
-      !json["history"].is_array())
-    return std::nullopt;
-  auto streak = StreakFromJson(json["streak"]);
-  if (!streak) return std::nullopt;
-  record.streak = *streak;
+  FieldReader read;
+  read.Count(json, "sagaSolved", record.sagaSolved);
+  read.Count(json, "dailySolved", record.dailySolved);
+  read.Count(json, "rowsSolved", record.rowsSolved);
+  read.Count(json, "wrongRows", record.wrongRows);
+  if (json.contains("streak")) record.streak = read.Streak(json["streak"]);
   // A kind the file does not name (one added since it was written) starts at 0.
-  const engine::Json& powerUps = json["powerUpsUsed"];
-  for (const PowerUpKind& kind : PowerUps())
-    if (powerUps.contains(kind.key) && !ReadCount(powerUps, kind.key, record.powerUpsUsed[Slot(kind.id)]))
-      return std::nullopt;
-  for (auto& d : json["history"]) {
-    DayCounts day;
-    if (!d.is_object() || !ReadInt64(d, "day", day.day) || !ReadCount(d, "rowsSolved", day.rowsSolved) ||
-        !ReadCount(d, "puzzlesSolved", day.puzzlesSolved))
-      return std::nullopt;
-    if (day.day < -kDayLimit || day.day > kDayLimit) return std::nullopt;
-    if (!record.history.empty() && day.day <= record.history.back().day) return std::nullopt;
-    record.history.push_back(day);
+  if (json.contains("powerUpsUsed") && json["powerUpsUsed"].is_object()) {
+    const engine::Json& powerUps = json["powerUpsUsed"];
+    for (const PowerUpKind& kind : PowerUps()) read.Count(powerUps, kind.key, record.powerUpsUsed[Slot(kind.id)]);
+  } else if (json.contains("powerUpsUsed")) {
+    ++read.damaged;
   }
+  if (json.contains("history") && json["history"].is_array()) {
+    for (auto& d : json["history"]) {
+      DayCounts day;
+      int before = read.damaged;
+      auto at = d.is_object() ? read.Int(d, "day", -kDayLimit, kDayLimit) : std::nullopt;
+      if (at) {
+        day.day = *at;
+        read.Count(d, "rowsSolved", day.rowsSolved);
+        read.Count(d, "puzzlesSolved", day.puzzlesSolved);
+      }
+      // A day without a date, or out of order, is dropped; the others are kept.
+      if (!at || (!record.history.empty() && day.day <= record.history.back().day)) {
+        read.damaged = before + 1;
+        continue;
+      }
+      record.history.push_back(day);
+    }
+  } else if (json.contains("history")) {
+    ++read.damaged;
+  }
+  if (damagedFields) *damagedFields = read.damaged;
   return record;
 }

@@ -1,8 +1,7 @@
 // The player's statistics as a value record: puzzles solved (saga and daily), the daily streak,
 // rows solved, wrong rows, power-ups used per kind of the power-up table, and a per-day history of
 // rows and puzzles solved for the last kHistoryDays local days. Owned by the Statistics store;
-// any thread. ToJson writes keys in declaration order; StatisticsFromJson rejects anything of
-// another shape or with impossible values (a negative count, a current streak above the best).
+// any thread. ToJson writes keys in declaration order.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -40,4 +39,6 @@ struct StatisticsRecord {
 };
 
 engine::Json ToJson(const StatisticsRecord& record);
-std::optional<StatisticsRecord> StatisticsFromJson(const engine::Json& json);
+// Nothing only when the text is not an object; a field of the wrong type or out of range takes its
+// default (a current streak above the best raises the best) and is counted in damagedFields.
+std::optional<StatisticsRecord> StatisticsFromJson(const engine::Json& json, int* damagedFields = nullptr);

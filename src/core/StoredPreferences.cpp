@@ -10,14 +10,21 @@ const PrefEntry* StoredPreferences::Find(const std::string& key) {
 
 int StoredPreferences::GetInt(const std::string& key) {
   const PrefEntry* e = Find(key);
-  return engine::Engine::Get().prefs().GetInt(key, e ? static_cast<int>(e->defaultValue) : 0);
+  int value = engine::Engine::Get().prefs().GetInt(key, e ? static_cast<int>(e->defaultValue) : 0);
+  if (e && value < e->lowest) return static_cast<int>(e->lowest);
+  if (e && value > e->highest) return static_cast<int>(e->highest);
+  return value;
 }
 
 void StoredPreferences::SetInt(const std::string& key, int value) { engine::Engine::Get().prefs().SetInt(key, value); }
 
 float StoredPreferences::GetFloat(const std::string& key) {
   const PrefEntry* e = Find(key);
-  return engine::Engine::Get().prefs().GetFloat(key, e ? e->defaultValue : 0.0f);
+  float value = engine::Engine::Get().prefs().GetFloat(key, e ? e->defaultValue : 0.0f);
+  // Not a number is outside every range: the default.
+  if (e && !(value >= e->lowest && value <= e->highest))
+    return value < e->lowest ? e->lowest : value > e->highest ? e->highest : e->defaultValue;
+  return value;
 }
 
 void StoredPreferences::SetFloat(const std::string& key, float value) {

@@ -32,29 +32,35 @@ struct PrefEntry {
   const char* key;
   PrefType type;
   float defaultValue;  // integers are stored exactly in a float of this size
+  // The values a read gives: a stored value outside them (a damaged or hand-edited file) is
+  // clamped into them. Integers are compared as floats, exact for every value the game stores.
+  float lowest = -kAny, highest = kAny;
+  static constexpr float kAny = 3.0e38f;
 };
 
 class StoredPreferences {
  public:
   static constexpr std::array<PrefEntry, 15> kTable{{
-      {pref::Coin, PrefType::Int, 5},
+      {pref::Coin, PrefType::Int, 5, 0},
+      // Any index: one outside the pack plays its first unsolved puzzle (the level builder).
       {pref::PuzzleIndex, PrefType::Int, 0},
-      {pref::LevelIndex, PrefType::Int, 0},
+      {pref::LevelIndex, PrefType::Int, 0, 0},
       {pref::FirstTime, PrefType::Int, 0},
       {pref::FirsWord, PrefType::Int, 0},
       {pref::Sound, PrefType::Int, 1},
       {pref::Haptic, PrefType::Int, 1},
-      {pref::GiftProgress, PrefType::Float, 0.0f},
-      {pref::UnlockLetter, PrefType::Int, 0},
-      {pref::UnlockRandomLetters, PrefType::Int, 0},
-      {pref::ShowKeyboard, PrefType::Int, 0},
-      {pref::UnlockWord, PrefType::Int, 0},
+      {pref::GiftProgress, PrefType::Float, 0.0f, 0, 1},
+      {pref::UnlockLetter, PrefType::Int, 0, 0},
+      {pref::UnlockRandomLetters, PrefType::Int, 0, 0},
+      {pref::ShowKeyboard, PrefType::Int, 0, 0},
+      {pref::UnlockWord, PrefType::Int, 0, 0},
       {pref::DailyDay, PrefType::Int, 0},
-      {pref::BonusTipSeen, PrefType::Int, 0},
-      {pref::MapLevel, PrefType::Int, 0},
+      {pref::BonusTipSeen, PrefType::Int, 0, 0, 1},
+      {pref::MapLevel, PrefType::Int, 0, 0},
   }};
 
-  // Reads with the table's default. An unknown key is a programming error and reads as 0.
+  // Reads with the table's default, clamped into the table's range. An unknown key is a
+  // programming error and reads as 0.
   static int GetInt(const std::string& key);
   static void SetInt(const std::string& key, int value);
   static float GetFloat(const std::string& key);

@@ -71,12 +71,18 @@ int ParseInt(const std::string& s) {
 }  // namespace
 
 void HeadlessDriver::Frames(int n) {
-  for (int i = 0; i < n && !engine_.quitting(); ++i) engine_.Step(kFrame);
+  for (int i = 0; i < n && !engine_.quitting(); ++i) {
+    engine_.Step(kFrame);
+    if (afterFrame) afterFrame();
+  }
 }
 
 void HeadlessDriver::Wait(double seconds) {
   double end = engine_.preciseTime() + seconds - engine::Engine::kTimeEpsilon;
-  while (engine_.preciseTime() < end && !engine_.quitting()) engine_.Step(kFrame);
+  while (engine_.preciseTime() < end && !engine_.quitting()) {
+    engine_.Step(kFrame);
+    if (afterFrame) afterFrame();
+  }
 }
 
 void HeadlessDriver::Tap(Vector2 p) {

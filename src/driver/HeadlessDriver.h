@@ -33,6 +33,10 @@ class HeadlessDriver {
 
   explicit HeadlessDriver(engine::Engine& engine) : engine_(engine) {}
 
+  // Called after every frame the driver steps, as a front end would draw it (the kill test notes
+  // what each frame showed).
+  std::function<void()> afterFrame;
+
   // The screen played on, in points (the design's 1080 x 1920 until told): the canvas takes its shape.
   void SetScreenSize(int width, int height);
 

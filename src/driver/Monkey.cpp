@@ -57,7 +57,8 @@ const Monkey::Report& Monkey::Run(long events) {
 void Monkey::CheckInvariants() {
   if (!engine_.scene()) return;
   CheckBoard();
-  if (int coins = StoredPreferences::GetInt(pref::Coin); coins < 0) Fail("coins went below 0: " + std::to_string(coins));
+  // The stored value, not the clamped read: a payment that overdraws is what is looked for.
+  if (int coins = engine_.prefs().GetInt(pref::Coin, 5); coins < 0) Fail("coins went below 0: " + std::to_string(coins));
 }
 
 void Monkey::Act() {

@@ -22,6 +22,9 @@ Engine::Engine(const EngineConfig& config)
       events_(std::make_unique<EventSystem>()) {
   if (g_engine) throw std::logic_error("only one Engine may run at a time");
   g_engine = this;
+  if (int recovered = storage_.RecoverJournal())
+    Log(recovered > 0 ? "Finished " + std::to_string(recovered) + " save(s) that a stopped game had begun together"
+                      : std::string("A damaged journal of unfinished saves was kept aside"));
   if (int swept = storage_.SweepTemporaries())
     Log("Removed " + std::to_string(swept) + " unfinished save(s) left by a game that was stopped while writing");
 }
@@ -31,6 +34,7 @@ Engine::~Engine() {
     scene_->Teardown(false);
     scene_.reset();
   }
+  storage_.Settle();
   g_engine = nullptr;
 }
 
@@ -76,10 +80,16 @@ void Engine::ApplySceneChange() {
 
 void Engine::Quit() {
   quit_ = true;
+  const bool inFrame = storage_.batching();
+  if (!inFrame) storage_.BeginBatch();
   if (scene_) {
     scene_->Teardown(true);
     scene_.reset();
   }
+  // The game's last saves land before the program may end.
+  storage_.CommitBatch();
+  storage_.Settle();
+  if (inFrame) storage_.BeginBatch();
 }
 
 float Engine::sceneArrival() const {
@@ -106,15 +116,21 @@ void Engine::Step(float dt) {
   time_ += dt;
   delta_ = dt;
   ++frames_;
+  // What the last frame saved has landed before anything of this one can happen, and all that
+  // this frame saves lands together.
+  storage_.Settle();
+  storage_.BeginBatch();
   if (pending_ >= 0) ApplySceneChange();
-  if (!scene_) return;
-  scene_->RunStarts();
-  input_.BeginFrame();
-  events_->Process();
-  scene_->RunUpdates();
-  scene_->RunDeferred(time_);
-  scene_->FlushDestroyed();
+  if (scene_) {
+    scene_->RunStarts();
+    input_.BeginFrame();
+    events_->Process();
+    scene_->RunUpdates();
+    scene_->RunDeferred(time_);
+    scene_->FlushDestroyed();
+  }
   if (quitRequested_) Quit();
+  storage_.CommitBatch();
 }
 
 // Component services live here because they need the running engine.

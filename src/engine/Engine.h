@@ -5,6 +5,8 @@
 // Engine::Get(); there is exactly one live Engine at a time.
 //
 // THE FRAME. One thread. Step(dt) runs, in this order:
+//   0. Wait until the saves of the previous frame have landed (Storage::Settle), then open this
+//      frame's batch: what it writes is staged and lands together at its end (step 5).
 //   1. Advance the clock by dt, then apply the scene change requested in the previous frame, if any
 //      (every component of the old scene gets OnDestroy, then the new scene is built and awakes).
 //   2. Start every component that has not started yet, in creation order.
@@ -13,7 +15,7 @@
 //   5. Deferred work that is due: delayed calls whose time has come (earliest first), then
 //      sequences whose wait has elapsed (in the order they started waiting), then tweens (advance
 //      every tween, then run the completions of those that ended). Then objects destroyed this
-//      frame are removed.
+//      frame are removed, and the frame's batch of saves is committed.
 //   6. Draw, after Step returns: a FrameBuilder turns the scene into the frame's DrawList and
 //      the front end's Painter paints it.
 // A time counts as reached when it lies within a microsecond of the clock, so that fixed 1/60 s

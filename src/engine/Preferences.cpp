@@ -37,22 +37,25 @@ Preferences::Preferences(const Storage& storage) : storage_(storage) { Load(); }
 std::string Preferences::path() const { return storage_.persistentDataPath() + "/prefs.json"; }
 
 void Preferences::Load() {
-  auto text = storage_.ReadAll(path());
+  // An unreadable file yields nothing here and stays as it is: the values live in memory.
+  auto text = storage_.Latest(path());
   if (!text) return;
   auto json = ParseJson(*text);
-  bool ok = json && json->is_object();
-  if (ok) {
-    for (auto& [key, v] : json->items()) {
-      if (!v.is_number()) { ok = false; break; }
-      if (auto value = Representable(v)) values_[key] = *value;
-    }
-  }
-  if (!ok) {
-    values_.clear();
+  if (!json || !json->is_object()) {
     bool kept = storage_.KeepAside(path());
     Log("Preferences file was damaged; starting from defaults and " +
-        (kept ? "keeping it as " + path() + ".damaged" : std::string("it could not be kept aside")));
+        (kept ? "keeping it aside as " + path() + ".damaged" : std::string("it could not be kept aside")));
+    return;
   }
+  // One bad value costs only its own key, which then reads its default.
+  int dropped = 0;
+  for (auto& [key, v] : json->items()) {
+    auto value = v.is_number() ? Representable(v) : std::nullopt;
+    if (value) values_[key] = *value;
+    else ++dropped;
+  }
+  if (dropped > 0)
+    Log("Preferences file had " + std::to_string(dropped) + " unusable value(s); those keys read their defaults");
 }
 
 void Preferences::Persist() {
@@ -62,12 +65,11 @@ void Preferences::Persist() {
     else if (std::isfinite(std::get<float>(v))) json[key] = static_cast<double>(std::get<float>(v));
     // JSON has no infinity or not-a-number: such a value lives in memory only.
   }
-  // Floats are written with a decimal point so that they read back as floats.
-  bool wasFailing = storage_.Failing(path());
-  persisted_ = storage_.WriteAllAtomic(path(), DumpCompact(json));
-  // Said once; the values stay in memory and every later change tries again.
-  if (!persisted_ && !wasFailing) Log("Settings cannot be saved to " + path() + "; they are kept until the next try");
-  if (persisted_ && wasFailing) Log("Settings are saved again in " + path());
+  // Floats are written with a decimal point so that they read back as floats. A failure is said
+  // once; the values stay in memory and every later change tries again.
+  persisted_ = storage_.WriteSaying(path(), DumpCompact(json),
+                                    "Settings cannot be saved to " + path() + "; they are kept until the next try",
+                                    "Settings are saved again in " + path());
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {

@@ -1,6 +1,8 @@
 // Integer and float values by text key, each read with a default. Every write that changes a value
-// is persisted at once (atomic replace of "prefs.json" in the data folder); nothing is cached by
-// callers. A damaged file behaves as an empty store and is kept aside as "prefs.json.damaged".
+// is persisted (atomic replace of "prefs.json" in the data folder, with the rest of the frame's
+// saves); nothing is cached by callers. A file that does not parse behaves as an empty store and
+// is kept aside as "prefs.json.damaged"; a value that is not a number the store can hold costs
+// only its key; a file that cannot be read is left alone and the values live in memory.
 #pragma once
 #include <map>
 #include <string>

@@ -1,8 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "content/DailyPuzzle.h"
@@ -18,11 +16,10 @@ namespace {
 // The pack is a resource name ("levels") or a path to a pack file.
 std::string ReadPack(engine::Engine& engine, const std::string& pack) {
   if (auto text = engine.resources().LoadText(pack)) return *text;
-  std::ifstream in(pack, std::ios::binary);
-  if (!in) throw std::runtime_error("puzzle pack not found: " + pack);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::string why;
+  auto text = engine::Storage::ReadFile(pack, engine::Storage::kReadLimit, &why);
+  if (!text) throw std::runtime_error("puzzle pack " + pack + " cannot be read: " + why);
+  return *text;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void UiManager::PulseCounter() {
   engine::tween::Value(counter, kPulseScale, 1, kPulseTime, [c](float s) { c->localScale = {s, s, 1}; });
 }
 
-int UiManager::ShownCoins() const { return GameManager::Instance()->Coin() - coinsToLand_; }
+int UiManager::ShownCoins() const { return GameManager::Instance()->Coin() - coinsToFly_ - coinsToLand_; }
 
 void UiManager::ShowCoins() {
   const int coins = ShownCoins();
@@ -107,10 +107,19 @@ void UiManager::UpdatePowerUps() {
     if (button) button->UpdateDislay();
 }
 
+void UiManager::OweCoins(int coins) { coinsToFly_ += coins; }
+
+void UiManager::LandAtOnce(int coins) {
+  coinsToFly_ -= std::min(coinsToFly_, coins);
+  ShowCoins();
+}
+
 void UiManager::FlyCoins(engine::Vector2 from, int coins) {
-  if (!_flyingCoin || !_coinTarget || coins <= 0) return;
+  if (coins <= 0) return;
+  if (!_flyingCoin || !_coinTarget) return LandAtOnce(coins);
   const engine::Vector2 to = _coinTarget->worldRect().center();
   const int count = std::min(coins, kMostFlyingCoins);
+  coinsToFly_ -= std::min(coinsToFly_, coins);
   coinsToLand_ += coins;
   for (int k = 0; k < count; ++k) {
     // Each carries its share of the coins; the first ones one more while any are left over.
@@ -140,6 +149,7 @@ void UiManager::FlyCoins(engine::Vector2 from, int coins) {
 
 void UiManager::FlyCoinsFromBoard(engine::Vector3 world, int coins) {
   if (engine::Camera* camera = engine::Camera::main()) FlyCoins(camera->WorldToScreenPoint(world), coins);
+  else if (coins > 0) LandAtOnce(coins);
 }
 
 void UiManager::OnPowerUpUsed() {
@@ -206,11 +216,10 @@ void UiManager::OnGameOver(int place) {
     if (_dailyStreak) _dailyStreak->text = DailyText::Streak(CurrentStreak());
     TickNextDaily();
   }
-  // A missing record reads as an empty one: not claimed yet. A replay pays as a claimed one.
-  LevelProggress* record = CurrentRecord();
-  const bool paid = !GameManager::Instance()->replay && !(record && record->claimed);
-  if (_earnedRow) _earnedRow->SetActive(paid);
-  if (!paid) {
+  ClaimClear();
+  // A clear that paid nothing (claimed before, or a replay) says nothing of coins.
+  if (_earnedRow) _earnedRow->SetActive(clear_.first);
+  if (!clear_.first) {
     _progresPercent->text = PercentText(GiftProgress());
     giftProgressBar->fillAmount = GiftProgress();
     StartCoroutine(VerticalWordSequence());
@@ -220,12 +229,34 @@ void UiManager::OnGameOver(int place) {
   }
 }
 
-engine::Sequence UiManager::OnLevelCleardSequence() {
-  const float from = GiftProgress();
+void UiManager::ClaimClear() {
+  if (clear_.done) return;
+  clear_.done = true;
+  GameManager* gm = GameManager::Instance();
+  // A missing record reads as an empty one: not claimed yet.
+  LevelProggress* record = CurrentRecord();
+  clear_.first = !gm->replay && !(record && record->claimed);
+  if (!clear_.first) return;
+  clear_.from = GiftProgress();
   SetGiftProgress(GiftProgress() + kGiftShare);
   if (StoredPreferences::GetInt(pref::FirstTime) <= 0) SetGiftProgress(1);
-  // The bar fills on from where it stood, its percent counting along and landing on the stored one.
-  const float to = GiftProgress();
+  clear_.bar = GiftProgress();
+  // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
+  // the tutorial's puzzle is not that puzzle.
+  if (record && gm->RecordsProgress()) {
+    record->claimed = true;
+    gm->SaveProgress();
+  }
+  if (clear_.bar >= 1) {
+    SetGiftProgress(0);
+    gm->Pay(kGiftCoins);
+    OweCoins(kGiftCoins);  // they fly in when the gift opens
+  }
+}
+
+engine::Sequence UiManager::OnLevelCleardSequence() {
+  // The bar fills on from where it stood, its percent counting along to this clear's.
+  const float from = clear_.from, to = clear_.bar;
   _progresPercent->text = PercentText(from);
   giftProgressBar->fillAmount = from;
   engine::Image* bar = giftProgressBar;
@@ -241,13 +272,10 @@ engine::Sequence UiManager::OnLevelCleardSequence() {
 
   StartCoroutine(VerticalWordSequence());
   _currentCoinDisplay->text = std::to_string(GameManager::Instance()->currentLevel().verticalWord.size());
-  if (GiftProgress() >= 1) {
+  if (clear_.bar >= 1) {
     RockChest(static_cast<int>(kGiftDelay / kChestRockTime));
     Invoke("OpenGift", kGiftDelay, [this] { OpenGift(); });
   }
-  // A store that records nothing (the tutorial's) must not mark the puzzle at its index claimed:
-  // the tutorial's puzzle is not that puzzle.
-  if (LevelProggress* record = CurrentRecord(); record && GameManager::Instance()->RecordsProgress()) record->claimed = true;
 }
 
 void UiManager::RockChest(int swings) {
@@ -284,19 +312,16 @@ void UiManager::PopGift() {
   }).OnComplete([burst] { burst->SetActive(false); });
 }
 
+// The gift was paid with the clear; here it opens and its coins fly in.
 void UiManager::OpenGift() {
-  SetGiftProgress(0);
   _chest->SetActive(false);
   _chest->localRotationZ = 0;
   giftPanel->SetActive(true);
   PopGift();
-  GameManager* gm = GameManager::Instance();
   AuidoManager::Instance()->OnGiftOpened();
   HapticManager::Instance()->Heavy();
-  // Flagged before paying, so that the counter pulses when the coins land rather than now.
   const engine::Vector2 from = giftPanel->GetComponent<engine::RectTransform>()->worldRect().center();
   FlyCoins(from, kGiftCoins);
-  gm->SetCoin(gm->Coin() + kGiftCoins);
   UpdatePowerUps();
 }
 

@@ -104,10 +104,13 @@ class UiManager : public engine::Component {
   static std::string PercentText(float p);
 
   void UpdatePowerUps();
+  // Coins paid now whose flight starts later (a row's after its letters jump, the gift's when it
+  // opens): the counter leaves them out until then.
+  void OweCoins(int coins);
   // Sends a few coins from a point of the canvas to the counter, which counts them in as they
-  // land; called just before they are paid.
+  // land (at once where nothing can fly); called just before they are paid, or after OweCoins.
   void FlyCoins(engine::Vector2 from, int coins);
-  // The coins the counter shows: those paid, less those still in flight.
+  // The coins the counter shows: those paid, less those not yet landed.
   int ShownCoins() const;
   // The same from a point of the board's world, seen through the main camera.
   void FlyCoinsFromBoard(engine::Vector3 world, int coins);
@@ -131,6 +134,10 @@ class UiManager : public engine::Component {
   void NextLevel();
   void Home();
   void Continue();
+  // The clear's gift step, paid once per puzzle and in one frame: the share of the bar, the claim
+  // on the puzzle's record, and the gift's coins when the share fills the bar (the cleared screen
+  // only shows them). Called when the puzzle is cleared; again, it does nothing.
+  void ClaimClear();
   // A daily's SHARE: its summary through the platform's share (sheet, clipboard or text box), and
   // a word of where it went for a moment.
   void Share();
@@ -157,9 +164,18 @@ class UiManager : public engine::Component {
   // Grows `obj` from `start` past its size and back to it over `time`.
   static void SpringOpen(engine::GameObject& obj, float start, float time);
   void ShowCoins();
+  // Coins owed to the counter that cannot fly there.
+  void LandAtOnce(int coins);
 
   int shownCoins_ = -1;
   int coinsInFlight_ = 0;
-  // Paid, and not yet landed on the counter.
+  // Paid, and not yet landed on the counter: waiting for their flight, and in the air.
+  int coinsToFly_ = 0;
   int coinsToLand_ = 0;
+  struct Clear {
+    bool done = false;
+    bool first = false;  // not claimed before, nor a replay: the gift step is this clear's
+    float from = 0;      // the gift bar before this clear's share
+    float bar = 0;       // the gift bar with this clear's share
+  } clear_;
 };

@@ -120,7 +120,8 @@ std::string VirtualKeyBoard::path() const {
 void VirtualKeyBoard::loadKeyBoards() {
   auto& storage = engine::Engine::Get().storage();
   _listKeyBoard.emplace();
-  auto text = storage.ReadAll(path());
+  // A file that cannot be read is left as it is (and never written over) by the store.
+  auto text = storage.Latest(path());
   if (!text) {
     engine::Log("No keyboard layouts saved at " + path());
     return;

@@ -18,28 +18,33 @@ TEST_F(GameTest, ASolvedRowsLettersJumpToTheRowsThatCanTakeThem) {
   driver->Type("ha");  // hat: only its last tile empty, so it never takes a letter
   driver->TapTile(0, 0);
   driver->Type("te");
-  int coins = game()->Coin();
+  int coins = game()->Coin(), done = 0;
+  game()->OnWordCorrectDone.Add([&] { ++done; });
   WordScript* seat = Row(1);
-  PressAndMark("a");  // tea judged correct in this frame
+  PressAndMark("a");  // tea judged correct in this frame, and paid with its record
+  EXPECT_EQ(game()->Coin(), coins + 1);
   EXPECT_EQ(seat->LettersToUnlock(), 3);  // t reserved at once
   At(0.1, [&] { EXPECT_EQ(seat->LettersToUnlock(), 2); });
   At(0.2, [&] { EXPECT_EQ(seat->LettersToUnlock(), 1); });
   At(0.75, [&] { EXPECT_EQ(Shown(1), ".eat"); });  // the last copy landed at 0.7
-  At(0.95, [&] { EXPECT_EQ(game()->Coin(), coins); });
-  At(1.0, [&] { EXPECT_EQ(game()->Coin(), coins + 1); });
+  At(0.95, [&] { EXPECT_EQ(done, 0); });
+  At(1.0, [&] { EXPECT_EQ(done, 1); });  // the coins fly in
+  EXPECT_EQ(game()->Coin(), coins + 1);
   EXPECT_EQ(Shown(2), "ha.");
   EXPECT_EQ(Selected(), 1);  // the next unsolved row after tea
   EXPECT_EQ(CountNamed(*engine().scene(), "JumpingTile"), 0);
 }
 
-TEST_F(GameTest, WithNoRowToTakeALetterTheRewardComesAfterSevenTenths) {
+TEST_F(GameTest, WithNoRowToTakeALetterTheRewardFliesInAfterSevenTenths) {
   pack.levelContainers = {MakePuzzle("1,oz", {{"ox", 0}, {"zap", 0}})};
   Open();
-  int coins = game()->Coin();
+  int coins = game()->Coin(), done = 0;
+  game()->OnWordCorrectDone.Add([&] { ++done; });
   driver->Key("o");
   PressAndMark("x");
-  At(0.68, [&] { EXPECT_EQ(game()->Coin(), coins); });
-  At(0.72, [&] { EXPECT_EQ(game()->Coin(), coins + 1); });
+  At(0.68, [&] { EXPECT_EQ(done, 0); });
+  At(0.72, [&] { EXPECT_EQ(done, 1); });
+  EXPECT_EQ(game()->Coin(), coins + 1);  // paid once, when judged
 }
 
 TEST_F(GameTest, AJumpGrowsFliesAndLandsThenTheCopyGoes) {
@@ -115,13 +120,11 @@ TEST_F(GameTest, ARowSolvedByRevealWordSendsItsLettersOnlyToOtherRows) {
   game()->Arm(PowerUp::UnlockWord);
   driver->TapTile(0, 1);
   Mark();
-  // zip takes both p's; apple, being solved, takes nothing of its own, so the reward comes
+  EXPECT_EQ(game()->Coin(), 7);  // the price, and the row paid when judged
+  // zip takes both p's; apple, being solved, takes nothing of its own, so the board moves on
   // 0.7 s + 0.1 s for each of the two letters sent.
-  At(0.88, [&] { EXPECT_EQ(game()->Coin(), 6); });
-  At(0.92, [&] {
-    EXPECT_EQ(game()->Coin(), 7);
-    EXPECT_EQ(Selected(), 1);
-  });
+  At(0.88, [&] { EXPECT_EQ(Selected(), 0); });
+  At(0.92, [&] { EXPECT_EQ(Selected(), 1); });
 }
 
 TEST_F(GameTest, ALetterInFlightLetsATapThroughToTheTileUnderIt) {

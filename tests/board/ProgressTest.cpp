@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "GameFixture.h"
+#include "core/Statistics.h"
 #include "scenes/BoardLooks.h"
 
 namespace {
@@ -25,18 +26,18 @@ class ProgressTest : public GameTest {
 
 TEST_F(ProgressTest, TheFirstSaveCreatesTheRecordAndLaterSavesUpdateItInPlace) {
   Open();
-  Tile(1, 2)->SetCorrect();
-  Row(1)->SaveWord();
+  Tile(1, 2)->SetCorrect();  // a revealed letter saves its row
   ASSERT_EQ(Record(0).level, "1,hq");
   ASSERT_EQ(Record(0).wordData.size(), 1u);
   EXPECT_EQ(Record(0).wordData[0].percent, 0.0f);
-  Row(0)->UnlockWord();
-  Row(0)->SaveWord();
   Tile(1, 0)->SetCorrect();
   Row(1)->SaveWord();
-  ASSERT_EQ(Record(0).wordData.size(), 2u);  // never two entries for one word
+  ASSERT_EQ(Record(0).wordData.size(), 1u);  // never two entries for one word
   EXPECT_EQ(Record(0).wordData[0].word, "quick");
   EXPECT_EQ(Record(0).wordData[0].indexes, (std::vector<int>{2, 0}));
+  Row(0)->UnlockWord();  // a solved row saves every row, with the board's share
+  ASSERT_EQ(Record(0).wordData.size(), 3u);
+  EXPECT_EQ(Record(0).wordData[0].word, "quick");
   EXPECT_NEAR(Record(0).wordData[0].percent, 1.0f / 3, 1e-6);
   EXPECT_TRUE(Logged("quick Saved 1"));
   EXPECT_TRUE(Logged("quick Updated 2"));
@@ -88,6 +89,33 @@ TEST_F(ProgressTest, ASolvedRowIsInTheFileWhenTheSceneEnds) {
   engine().Quit();
   std::string file = *engine().storage().ReadAll(savePath());
   EXPECT_NE(file.find(R"({"word":"house","indexes":[4,3,2,1,0])"), std::string::npos) << file;
+}
+
+}  // namespace
+
+namespace {
+
+// The ledger lives with the record: a row whose record holds it solved already (a solved puzzle
+// played again with empty rows) pays and counts nothing when solved again, and no save of the
+// board as it stands takes a revealed letter or the puzzle's share out of the record.
+TEST_F(ProgressTest, ARowItsRecordHoldsSolvedPaysNothingAgainAndTheRecordNeverLosesIt) {
+  Open();
+  LevelProggress& record = Record(0);
+  record.level = "1,hq";
+  record.claimed = true;
+  record.wordData = {WordData("house", {4, 3, 2, 1, 0}, 1.0f), WordData("quick", {4, 3, 2, 1, 0}, 1.0f),
+                     WordData("fjord", {4, 3, 2, 1, 0}, 1.0f)};
+  const int coins = game()->Coin();
+  driver->FillRow(0);
+  driver->Wait(1.5);
+  ASSERT_TRUE(Row(0)->IsSolved());
+  EXPECT_EQ(game()->Coin(), coins);
+  EXPECT_EQ(Statistics::Instance()->record().rowsSolved, 0);
+  for (auto& entry : Record(0).wordData) {
+    EXPECT_EQ(entry.indexes.size(), 5u) << entry.word;
+    EXPECT_EQ(entry.percent, 1.0f) << entry.word;
+  }
+  EXPECT_EQ(Record(0).CurrentProgress(), 1.0f);
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ TEST_F(RowTest, WrongSequenceTimeline) {
     EXPECT_EQ(Cursor(0), 1);
     EXPECT_FALSE(row->_animated);
   });
-  EXPECT_TRUE(Logged("house Saved 2"));
+  // Each kept letter is saved as it locks in.
+  EXPECT_TRUE(Logged("house Saved 1"));
+  EXPECT_TRUE(Logged("house Updated 2"));
   EXPECT_EQ(row->_fieldTiles.size(), 2u);
   driver->Key("backspace");  // only revealed tiles are filled: backspace erases nothing
   EXPECT_EQ(Shown(0), "h.u..");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "TestSupport.h"
 
@@ -99,6 +100,35 @@ TEST(LevelProggressTest, ProgressIsTheMeanOfTheWordsAndNaNWithoutWords) {
   EXPECT_EQ(p.CurrentProgress(), 1.0f);
   p.wordData[2].percent = 0.5f;
   EXPECT_NEAR(p.CurrentProgress(), 0.8333333f, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The save's text is made again only for the records that changed: it must stay the whole file's
+// text byte for byte, whatever changed (a row, a claim, a record added or dropped, not a number).
+TEST(PlayerDataTextTest, WritingOnlyTheChangedRecordsGivesTheWholeFilesText) {
+  PlayerData data;
+  for (int p = 0; p < 4; ++p) {
+    LevelProggress level;
+    level.level = std::to_string(p + 1) + ",ab";
+    level.wordData.emplace_back("ab", std::vector<int>{0}, 0.5f);
+    data.levelProggress.push_back(level);
+  }
+  PlayerDataText text;
+  auto same = [&](const char* after) { EXPECT_EQ(text(data), engine::DumpCompact(ToJson(data))) << after; };
+  same("the first call");
+  data.levelProggress[2].wordData[0].indexes.push_back(1);
+  same("a row");
+  data.levelProggress[0].claimed = true;
+  same("a claim");
+  data.levelProggress[1].wordData[0].percent = std::numeric_limits<float>::quiet_NaN();
+  same("not a number");
+  data.levelProggress.emplace_back();
+  same("a record added");
+  data.levelProggress.resize(2);
+  same("records dropped");
 }
 
 }  // namespace

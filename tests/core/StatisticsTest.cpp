@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -96,16 +98,11 @@ TEST_F(StatisticsTest, OnlyTodaysDailyCountsForTheStreakAndOnlyOnce) {
   EXPECT_EQ(OnDisk()->streak, stats->streak());
 }
 
-TEST_F(StatisticsTest, ADamagedFileIsKeptAsideAndPlayGoesOnWithAFreshRecord) {
+TEST_F(StatisticsTest, AFileThatDoesNotReadIsKeptAsideAndPlayGoesOnWithAFreshRecord) {
   const char* kDamaged[] = {
       R"({"sagaSolved":3,"dailySolved":1,"streak":{"current":1,)",
       "garbage \x01\x02",
       R"([1,2,3])",
-      R"({"sagaSolved":-1,"dailySolved":0,"streak":{"current":0,"best":0,"lastDay":null,"lastOffsetMinutes":0,"lastUnixSeconds":0},"rowsSolved":0,"wrongRows":0,"powerUpsUsed":{},"history":[]})",
-      R"({"sagaSolved":1,"dailySolved":0,"streak":{"current":4,"best":2,"lastDay":20000,"lastOffsetMinutes":0,"lastUnixSeconds":0},"rowsSolved":0,"wrongRows":0,"powerUpsUsed":{},"history":[]})",
-      R"({"sagaSolved":1,"dailySolved":0,"streak":{"current":0,"best":0,"lastDay":null,"lastOffsetMinutes":0,"lastUnixSeconds":0},"rowsSolved":"7","wrongRows":0,"powerUpsUsed":{},"history":[]})",
-      R"({"sagaSolved":1,"dailySolved":0,"streak":{"current":0,"best":0,"lastDay":null,"lastOffsetMinutes":0,"lastUnixSeconds":0},"rowsSolved":7,"wrongRows":0,"powerUpsUsed":{"UnlockWord":1.5},"history":[]})",
-      R"({"sagaSolved":1,"dailySolved":0,"streak":{"current":0,"best":0,"lastDay":null,"lastOffsetMinutes":0,"lastUnixSeconds":0},"rowsSolved":7,"wrongRows":0,"powerUpsUsed":{},"history":[{"day":5,"rowsSolved":1,"puzzlesSolved":0},{"day":4,"rowsSolved":1,"puzzlesSolved":0}]})",
   };
   for (const char* text : kDamaged) {
     fs::remove(path() + ".damaged");
@@ -118,6 +115,48 @@ TEST_F(StatisticsTest, ADamagedFileIsKeptAsideAndPlayGoesOnWithAFreshRecord) {
     stats->RowSolved();
     EXPECT_EQ(OnDisk()->rowsSolved, 1) << text;
     EXPECT_EQ(engine().storage().ReadAll(path() + ".damaged"), text);
+  }
+}
+
+TEST_F(StatisticsTest, OneBadValueCostsOnlyItsOwnField) {
+  const std::string streak = R"("streak":{"current":2,"best":5,"lastDay":20000,"lastOffsetMinutes":60,"lastUnixSeconds":7})";
+  const std::string history = R"("history":[{"day":19999,"rowsSolved":4,"puzzlesSolved":1}])";
+  auto file = [&](const std::string& saga, const std::string& rows, const std::string& s, const std::string& h) {
+    return "{\"sagaSolved\":" + saga + ",\"dailySolved\":1," + s + ",\"rowsSolved\":" + rows +
+           R"(,"wrongRows":3,"powerUpsUsed":{"UnlockLetter":2},)" + h + "}";
+  };
+  struct Case {
+    std::string text;
+    int saga, rows, current, best;
+    size_t days;
+  } cases[] = {
+      {file("-1", "9", streak, history), 0, 9, 2, 5, 1},
+      {file("4", "\"7\"", streak, history), 4, 0, 2, 5, 1},
+      {file("4", "1e3", streak, history), 4, 0, 2, 5, 1},
+      {file("4", "99999999999", streak, history), 4, INT_MAX, 2, 5, 1},
+      {file("4", "9", R"("streak":{"current":9,"best":5,"lastDay":20000,"lastOffsetMinutes":0,"lastUnixSeconds":7})", history),
+       4, 9, 9, 9, 1},
+      {file("4", "9", R"("streak":{"current":-3,"best":5,"lastDay":20000,"lastOffsetMinutes":0,"lastUnixSeconds":7})", history),
+       4, 9, 0, 5, 1},
+      {file("4", "9", streak, R"("history":[{"day":19999,"rowsSolved":-4,"puzzlesSolved":1},{"day":19998,"rowsSolved":1,"puzzlesSolved":0}])"),
+       4, 9, 2, 5, 1},
+  };
+  for (auto& c : cases) {
+    std::ofstream(path(), std::ios::trunc) << c.text;
+    logs.clear();
+    Open();
+    const StatisticsRecord& r = stats->record();
+    EXPECT_EQ(r.sagaSolved, c.saga) << c.text;
+    EXPECT_EQ(r.rowsSolved, c.rows) << c.text;
+    EXPECT_EQ(r.streak.current, c.current) << c.text;
+    EXPECT_EQ(r.streak.best, c.best) << c.text;
+    EXPECT_EQ(r.history.size(), c.days) << c.text;
+    // The rest is kept as it was.
+    EXPECT_EQ(r.dailySolved, 1) << c.text;
+    EXPECT_EQ(r.wrongRows, 3) << c.text;
+    EXPECT_EQ(r.powerUpsUsed[Slot(PowerUp::UnlockLetter)], 2) << c.text;
+    EXPECT_EQ(r.streak.lastDay, 20000) << c.text;
+    EXPECT_EQ(LogsMentioning("unusable value"), 1) << c.text;
   }
 }
 

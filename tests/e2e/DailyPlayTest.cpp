@@ -182,6 +182,23 @@ TEST_F(DailyPlayTest, TheEndingShowsTheStreakACountdownAndSharesTheSameTextEvery
   EXPECT_EQ(platform.shared[0].rfind("Wordspine daily 2027-01-04\n", 0), 0u);
 }
 
+TEST_F(DailyPlayTest, ADailyBegunBeforeMidnightAndFinishedAfterItCountsForItsDay) {
+  Launch();
+  // A minute before midnight of Monday, local time (the zone is an hour ahead of UTC).
+  engine().platform().PinWallClock({kMonday * 86400 + 86400 - 60 - 3600, 60});
+  driver->TapButton("DailyPlay");
+  driver->Wait(1.5);
+  EXPECT_EQ(driver->Dump()["puzzle"]["name"], "daily,2027-01-04");
+  engine().platform().PinWallClock({kMonday * 86400 + 86400 + 30 - 3600, 60});  // Tuesday now
+  driver->SolvePuzzle();
+  driver->Wait(2);
+  ASSERT_TRUE(driver->Dump()["gameOver"]);
+  EXPECT_TRUE(File().Find(kMonday)->solved);
+  EXPECT_EQ(Statistics::Instance()->record().dailySolved, 1);
+  EXPECT_EQ(Statistics::Instance()->streak().current, 1);
+  EXPECT_EQ(Statistics::Instance()->streak().lastDay, kMonday);
+}
+
 TEST_F(DailyPlayTest, AnArchiveDayPlaysItsOwnPuzzleAndNeverCountsForTheStreak) {
   Launch();
   EXPECT_EQ(Text("Archive.1/Number"), "3");

@@ -107,14 +107,15 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
 TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnclaimed) {
   Launch();
   driver->Wait(1.0);
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < 2; ++row) {
     driver->FillRow(row);
     driver->Wait(1.5);
   }
   int coins = Dump()["coins"];
-  driver->Wait(3.0);  // reveal, ending, cleared screen and the gift, which a first clear always opens
+  driver->FillRow(2);
+  driver->Wait(4.5);  // jumps, reveal, ending, cleared screen and the gift, which a first clear always opens
   engine::Json d = Dump();
-  EXPECT_EQ(d["coins"], coins + 20);
+  EXPECT_EQ(d["coins"], coins + 1 + 20);  // the last row's reward and the gift
   EXPECT_TRUE(Showing(d, "GiftPanel/GiftCoins"));
   driver->TapButton("NextButton");
   driver->Frames(1);

@@ -202,6 +202,16 @@ TEST_F(EngineTest, PreferencesPersistEveryWriteAndSurviveADamagedFile) {
   EXPECT_TRUE(std::filesystem::exists(dataDir + "/prefs.json.damaged"));
 }
 
+TEST_F(EngineTest, APreferenceOfTheWrongTypeCostsOnlyItsOwnKey) {
+  std::ofstream(dataDir + "/prefs.json") << R"({"Coin":"oops","Sound":0,"GiftProgress":0.4,"Haptic":[1]})";
+  Relaunch();
+  EXPECT_EQ(engine().prefs().GetInt("Coin", 5), 5);
+  EXPECT_EQ(engine().prefs().GetInt("Haptic", 1), 1);
+  EXPECT_EQ(engine().prefs().GetInt("Sound", 1), 0);
+  EXPECT_FLOAT_EQ(engine().prefs().GetFloat("GiftProgress", 0), 0.4f);
+  EXPECT_FALSE(std::filesystem::exists(dataDir + "/prefs.json.damaged"));
+}
+
 TEST_F(EngineTest, WritingTheValueAPreferenceAlreadyHoldsLeavesTheFileAlone) {
   engine().prefs().SetInt("Coin", 7);
   engine().prefs().SetFloat("GiftProgress", 0.2f);

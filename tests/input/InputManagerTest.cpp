@@ -77,7 +77,7 @@ TEST_F(InputTest, RevealWordSolvesTheTappedRowButNotASolvedOne) {
   EXPECT_EQ(Selected(), 4);
   EXPECT_TRUE(Row(4)->IsSolved());
   EXPECT_EQ(words()->WordsLeft(), 4);
-  EXPECT_EQ(game()->Coin(), 1);
+  EXPECT_EQ(game()->Coin(), 2);  // the price, and the row paid when judged
   driver->Wait(1.5);
   game()->IsUsingUnlockWord = true;
   int coins = game()->Coin();

@@ -110,13 +110,13 @@ TEST_F(UiManagerTest, AFirstClearAddsAFifthAndTweensTheBar) {
   EXPECT_EQ(Text("GiftPercent"), "40%");
   EXPECT_FLOAT_EQ(Fill("GiftFill"), 0.4f);
   EXPECT_FLOAT_EQ(screen.ui->GiftProgress(), 0.6f);
+  // Claimed in the frame the share is given: the two land together.
+  EXPECT_TRUE(SavingManager::Instance()->data.levelProggress[0].claimed);
 
   RunUntil(t0 + 0.35 - 1.0 / 60);
   EXPECT_EQ(Text("CoinsEarned"), "");
-  EXPECT_FALSE(SavingManager::Instance()->data.levelProggress[0].claimed);
   RunUntil(t0 + 0.35);
   EXPECT_EQ(Text("CoinsEarned"), "5");  // the letters of "sable"
-  EXPECT_TRUE(SavingManager::Instance()->data.levelProggress[0].claimed);
   RunUntil(t0 + 0.5);
   EXPECT_GT(Fill("GiftFill"), 0.4f);
   EXPECT_LT(Fill("GiftFill"), 0.6f);
@@ -143,11 +143,14 @@ TEST_F(UiManagerTest, AFullBarOpensTheGiftOneSecondAfterStepTwo) {
   EXPECT_EQ(Text("GiftPercent"), "80%");
   RunUntil(t0 + 1.0);
   EXPECT_EQ(Text("GiftPercent"), "100%");
+  // Paid with the share that fills the bar; shown when the gift opens.
+  EXPECT_EQ(gm->Coin(), 25);
+  EXPECT_EQ(screen.ui->GiftProgress(), 0.0f);
   RunUntil(t0 + 0.35 + 0.5);
   EXPECT_NE(Object("Chest").localRotationZ, 0.0f);  // the full chest rocks until it opens
   RunUntil(t0 + 0.35 + 1.0 - 1.0 / 60);
   EXPECT_FALSE(Shown("GiftPanel"));
-  EXPECT_EQ(gm->Coin(), 5);
+  EXPECT_EQ(Text("Coins"), "5");
   RunUntil(t0 + 0.35 + 1.0);
   EXPECT_TRUE(Shown("GiftPanel"));
   EXPECT_FALSE(Shown("Chest"));

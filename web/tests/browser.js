@@ -58,9 +58,9 @@ async function start(folder) {
 // A new phone context and page; page errors, console errors and failed requests are collected
 // in `errors`, console lines in `messages` and console warnings in `warnings` too. firstFrame()
 // resolves with the page's time to its first drawn frame (ms since navigation started) and fails
-// at the first error instead of waiting.
-async function phonePage(browser, options = {}) {
-  const context = await browser.newContext({ ...PHONE, ...options });
+// at the first error instead of waiting. Given a context, the page opens in it (its saved data).
+async function phonePage(browser, options = {}, given = null) {
+  const context = given || await browser.newContext({ ...PHONE, ...options });
   const page = await context.newPage();
   const errors = [];
   const messages = [];

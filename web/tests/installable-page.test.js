@@ -161,6 +161,30 @@ test('?scene=kit opens the keyboard-kit demo', async () => {
   await context.close();
 });
 
+test('an address value the game refuses is said on the page and in the console, and the others apply', async () => {
+  const { context, page, errors, warnings, firstFrame } = await phonePage(session.browser);
+  await page.goto(`${session.url}?scene=zzz&date=2027-02-30&puzzle=3`);
+  await firstFrame();
+  const notice = await page.locator('#notice');
+  assert.equal(await notice.isVisible(), true);
+  const text = await notice.textContent();
+  assert.match(text, /zzz/);
+  assert.match(text, /2027-02-30/);
+  assert.ok(warnings.some((w) => /zzz/.test(w)) && warnings.some((w) => /2027-02-30/.test(w)), warnings.join('\n'));
+  const s = await page.evaluate(() => Module.wordspineProbe('state'));
+  assert.equal(s.prefs.PuzzleIndex, 3);  // the value the game took
+  await screenshot(page, 'install-refused-values');
+  // A good date with a bad scene: the day is pinned all the same.
+  await page.goto(`${session.url}?scene=daily&date=2027-01-05&seed=x`);
+  await firstFrame();
+  await page.waitForFunction(() => {
+    try { return Module.wordspineProbe('state').puzzle.name === 'daily,2027-01-05'; } catch { return false; }
+  });
+  assert.match(await page.locator('#notice').textContent(), /--seed/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a new version waits for the next launch while the game in progress plays on', async () => {
   // The page served from a copy that is then made one version later, as a new deploy would.
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'wordspine-update-'));

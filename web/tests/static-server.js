@@ -4,7 +4,8 @@
 // It serves a page as a host should (docs/hosting.md): the precompressed .br or .gz beside a file
 // to a browser that takes it, content-hashed names cached for a year, the index and the service
 // worker asked for again each visit, and the page's Content-Security-Policy (from its meta tag)
-// on every answer.
+// with the other security headers on every answer, errors included. A malformed address is
+// answered 400 and the server goes on.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -44,31 +45,47 @@ function accepts(req, encoding) {
 
 function serve(folder, port = 0) {
   const root = path.resolve(folder);
+  const security = () => {
+    const headers = { 'X-Content-Type-Options': 'nosniff', 'Referrer-Policy': 'no-referrer' };
+    const csp = policyOf(root);
+    if (csp) headers['Content-Security-Policy'] = csp;
+    return headers;
+  };
+  const refuse = (res, status, text) => {
+    res.writeHead(status, { ...security(), 'Content-Type': 'text/plain' }).end(text ? `${text}\n` : undefined);
+  };
   const server = http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
-      res.writeHead(405).end();
+      refuse(res, 405);
       return;
     }
-    let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    let name;
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      refuse(res, 400, 'bad address');
+      return;
+    }
+    if (name.includes('\0')) {
+      refuse(res, 400, 'bad address');
+      return;
+    }
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(root, path.normalize(name));
     if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
+      refuse(res, 403);
       return;
     }
     fs.stat(file, (err, stat) => {
       if (err || !stat.isFile()) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+        refuse(res, 404, 'not found');
         return;
       }
       const headers = {
+        ...security(),
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
-        'X-Content-Type-Options': 'nosniff',
-        'Referrer-Policy': 'no-referrer',
       };
-      const csp = policyOf(root);
-      if (csp) headers['Content-Security-Policy'] = csp;
       let body = file, size = stat.size;
       const compressed = ENCODINGS.filter(([, ext]) => fs.existsSync(file + ext));
       if (compressed.length) {

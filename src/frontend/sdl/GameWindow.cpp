@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "engine/Letterbox.h"
+#include "engine/Storage.h"
 #include "frontend/sdl/EventTranslator.h"
 
 namespace sdlfront {
@@ -59,7 +60,9 @@ bool GameWindow::Open() {
 
   int w = options_.width, h = options_.height;
   if (options_.useRememberedSize) {
-    std::ifstream stored(SizeFile());
+    // Read as the stores read theirs: a link in its place is kept aside, not followed.
+    engine::Storage storage(platform_.DataFolder());
+    std::istringstream stored(storage.Latest(SizeFile()).value_or(""));
     int sw = 0, sh = 0;
     char x = 0;
     if (stored >> sw >> x >> sh && x == 'x' && sw >= kMinWidth && sh >= kMinHeight) {
@@ -111,9 +114,7 @@ void GameWindow::Stop() {
   if (options_.rememberSize && window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    std::error_code ec;
-    std::filesystem::create_directories(platform_.DataFolder(), ec);
-    std::ofstream(SizeFile()) << w << "x" << h << "\n";
+    (void)loop_->engine.storage().WriteAllAtomic(SizeFile(), std::to_string(w) + "x" + std::to_string(h) + "\n");
   }
   loop_.reset();
 }
