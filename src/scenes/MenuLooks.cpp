@@ -50,5 +50,6 @@ const Sprite kStatsPanel{"stats-panel", kSlate, Shape::RoundedRect, 0.06f};
 const Sprite kStatsBar{"stats-bar", kAccent, Shape::RoundedRect, 0.25f};
 const Sprite kStatsBarToday{"stats-bar-today", kGold, Shape::RoundedRect, 0.25f};
 const Sprite kStatsBarEmpty{"stats-bar-empty", kTrack, Shape::RoundedRect, 0.5f};
+const Sprite kStatsGrid{"stats-grid", kTrack, Shape::Rect, 0};
 
 }  // namespace looks

@@ -19,7 +19,8 @@ extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
 extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
 extern const engine::Sprite kSwitch;
 // The statistics page: its cards, the chart's panel (which takes the screen's height, so its
-// corners are a smaller share), a day's bar, today's, and the stub of a day without rows.
-extern const engine::Sprite kStatsCard, kStatsPanel, kStatsBar, kStatsBarToday, kStatsBarEmpty;
+// corners are a smaller share), a day's bar, today's, the stub of a day without rows, and the
+// scale's lines behind the bars.
+extern const engine::Sprite kStatsCard, kStatsPanel, kStatsBar, kStatsBarToday, kStatsBarEmpty, kStatsGrid;
 
 }  // namespace looks
