@@ -42,6 +42,7 @@ int RunDesktop(const GameOptions& options) {
   // The window outlives the engine: declared first, it is destroyed last.
   uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, seed});
+  engine.logger().developerLines = options.verbose;
   SceneOptions scenes;
   if (!options.pack.empty()) scenes.packResource = options.pack;
   RegisterWordspineScenes(engine, scenes);

@@ -44,6 +44,9 @@ class HeadlessDriver {
   void TapTile(int row, int column);
   void Key(const std::string& letter);  // a letter, or "backspace"
   void Type(const std::string& word);
+  // A physical key, as a keyboard would give it: a letter, or tab, return, space, escape, the arrows
+  // or backspace; one frame.
+  void Press(const std::string& name);
   void Drag(engine::Vector2 from, engine::Vector2 to, double seconds);
   void TapButton(const std::string& nameOrPath);
   void Screenshot(const std::string& path);

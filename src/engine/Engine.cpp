@@ -141,4 +141,8 @@ void Log(const std::string& line) {
   else fprintf(stderr, "%s\n", line.c_str());
 }
 
+void DeveloperLog(const std::string& line) {
+  if (Engine::Exists()) Engine::Get().logger().WriteDeveloper(line);
+}
+
 }  // namespace engine

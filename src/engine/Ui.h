@@ -21,6 +21,9 @@ namespace engine {
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kTallestCanvasHeight = kCanvasWidth * 21 / 9;
+// The smallest screen, in points, every layout is made to fit (its labels and controls are checked
+// there); the desktop window keeps to it.
+constexpr int kSmallestScreenWidth = 360, kSmallestScreenHeight = 640;
 // The running engine's canvas height (kCanvasHeight when there is none).
 float CanvasHeight();
 
@@ -68,6 +71,8 @@ class PointerHandler : public Component {
  public:
   virtual bool HandlesClick() const { return false; }
   virtual bool HandlesDrag() const { return false; }
+  // Whether the keyboard's focus may rest on it: a control that a click would work.
+  virtual bool Focusable() const { return HandlesClick(); }
   virtual void OnPointerClick() {}
   virtual void OnPointerEnter() {}
   virtual void OnPointerExit() {}
@@ -79,6 +84,7 @@ class Button : public PointerHandler {
   bool interactable = true;
   CallbackList<> onClick;
   bool HandlesClick() const override { return true; }
+  bool Focusable() const override { return interactable; }
   void OnPointerClick() override;
 };
 
@@ -91,6 +97,7 @@ class Toggle : public PointerHandler {
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
   CallbackList<bool> onValueChanged;
   bool HandlesClick() const override { return true; }
+  bool Focusable() const override { return interactable; }
   void OnPointerClick() override;
 
  private:
@@ -145,6 +152,12 @@ using UnityEvent = CallbackList<>;
 // Ray casts the pointer against every UI element of the current scene, top-most first, and
 // dispatches enter, exit, click and drag. A press that moves more than kDragThreshold becomes a
 // drag of the nearest scroll view and clicks nothing.
+//
+// It also keeps the keyboard's focus: Tab, and the arrows unless the scene takes them for itself
+// (arrowsMoveFocus), move it over the controls a tap could reach now (shown, working, not covered
+// nor scrolled away), in reading order, top to bottom and left to right; Return or Space clicks
+// it. The frame draws a ring round it; a pointer press puts the ring away until the keyboard
+// moves it again.
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 24;
@@ -162,9 +175,18 @@ class EventSystem {
   // The control held down under the pointer, which draws pressed; none while dragging or once the
   // pointer has left it.
   const PointerHandler* pressed() const { return pressedOver_ ? pressed_.get() : nullptr; }
+  // The control the keyboard's focus rests on, or none.
+  PointerHandler* focused() const;
+  // On with every scene (Reset); a scene whose arrows mean something else turns it off.
+  bool arrowsMoveFocus = true;
 
  private:
-  Handle<PointerHandler> pressed_, dragging_, hovered_;
+  // The controls a tap could reach now, in reading order.
+  std::vector<PointerHandler*> Reachable() const;
+  void MoveFocus(int step);
+  void ReadFocusKeys();
+
+  Handle<PointerHandler> pressed_, dragging_, hovered_, focused_;
   bool pressedOver_ = false;
   Vector2 pressPosition_;
   bool dragStarted_ = false;

@@ -1,7 +1,8 @@
 // Every touch action has a keyboard way too: a letter key presses the matching on-screen key
 // through its button (so its 0.1 s rule, sound and interactable state apply), Backspace presses
 // the backspace key, Up and Down select the previous and next unsolved row, Escape presses the
-// home button when there is one.
+// home button when there is one. The arrows are the rows' here, so they leave the keyboard's focus
+// to Tab.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ui.h"
@@ -12,5 +13,6 @@ class PhysicalKeyboard : public engine::Component {
  public:
   KeyboardManger* keyboard = nullptr;
   engine::Button* homeButton = nullptr;
+  void Start() override;
   void Update() override;
 };

@@ -222,7 +222,7 @@ PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
   answer.upperCase = true;
   answer.gameObject().SetActive(false);
   auto& state = ui::AddText(ui::Node(root, "State", {0, 0.5f}, {textX, -15}, {kPuzzleTextWidth, 56}), "",
-                            looks::kSmallFont, looks::kMuted, engine::TextAlign::Left);
+                            looks::kSmallFont, looks::kSoft, engine::TextAlign::Left);
   auto& track = ui::Node(root, "Bar", {0, 0.5f}, {textX, -68}, {kPuzzleTextWidth, kPuzzleBarHeight});
   Picture(track, looks::kBarTrack);
   auto& fill = Picture(ui::Fill(track.gameObject(), "Fill"), looks::kProgressFill);

@@ -124,9 +124,11 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the keyboard kit");
 }
 
-// The desktop window (the design's shape), the phones from 16:9 to a tall 19.5:9, and a tablet.
+// The desktop window (the design's shape), the phones from 16:9 (the smallest screen, where the
+// desktop window stops shrinking) to a tall 19.5:9, and a tablet.
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelFitTest,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{450, 800}, ScreenSize{360, 640},
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{450, 800},
+                                           ScreenSize{engine::kSmallestScreenWidth, engine::kSmallestScreenHeight},
                                            ScreenSize{390, 844}, ScreenSize{412, 915}, ScreenSize{820, 1180}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/Letterbox.h"
+#include "engine/Ui.h"
 #include "frontend/sdl/EventTranslator.h"
 
 namespace sdlfront {
@@ -13,7 +14,8 @@ namespace sdlfront {
 namespace {
 constexpr float kMaxStep = 0.1f;       // longer gaps while things move count as this (see Advance)
 constexpr double kInputGrace = 0.5;    // full frame rate this long after the last input
-constexpr int kMinWidth = 180, kMinHeight = 320;
+// The window shrinks no smaller than the layouts are made for.
+constexpr int kMinWidth = engine::kSmallestScreenWidth, kMinHeight = engine::kSmallestScreenHeight;
 constexpr float kScreenShare = 0.9f;   // a default window taller than this share of the screen shrinks
 }  // namespace
 
