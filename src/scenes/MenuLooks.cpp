@@ -44,6 +44,8 @@ const Sprite kStatusDisc{"status-disc", kNight, Shape::Circle, 0.5f};
 const Sprite kCheck{"check", kGreen, Shape::Check, 0.2f};
 const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
 const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
+const Sprite kDangerButton{"danger", kSlate, Shape::RoundedRect, 0.3f, kCoral};
+const Sprite kPanelBox{"panel-box", kNight, Shape::RoundedRect, 0.05f};
 
 const Sprite kStatsCard{"stats-card", kSlate, Shape::RoundedRect, 0.2f};
 const Sprite kStatsPanel{"stats-panel", kSlate, Shape::RoundedRect, 0.06f};

@@ -18,6 +18,9 @@ extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
 // The level page.
 extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
 extern const engine::Sprite kSwitch;
+// The settings: the button that starts over, outlined in the colour that warns, and the box of
+// the panels it opens (a screen's height: its corners are a small share).
+extern const engine::Sprite kDangerButton, kPanelBox;
 // The statistics page: its cards, the chart's panel (which takes the screen's height, so its
 // corners are a smaller share), a day's bar, today's, the stub of a day without rows, and the
 // scale's lines behind the bars.

@@ -20,6 +20,7 @@
 #include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/StatsPage.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
@@ -41,7 +42,6 @@ namespace {
 
 // Where a page's content starts below its top: the header and a gap.
 constexpr float kPageTop = layout::kHeaderHeight + looks::kSpaceM;
-constexpr float kHeadingHeight = layout::kHeaderHeight;
 constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
 constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
 constexpr float kPlayWidth = 300, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
@@ -53,7 +53,6 @@ constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120
                 kQuitButtonHeight = 140;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 130, kStatusIconSize = 80, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
-constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
 constexpr float kTabIconSize = 64, kTabLabelHeight = 60;
 
 struct TabSpec {
@@ -255,15 +254,6 @@ PuzzleSelector& BuildLevelPage(GameObject& page) {
   });
 }
 
-engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const std::string& label, int row) {
-  float y = -kPageTop - kHeadingHeight - row * kSettingsRowPitch;
-  ui::AddText(ui::Node(page, name + "Label", {0.5f, 1}, {-200, y}, {500, kSwitchHeight}), label, looks::kBodyFont,
-              looks::kPaper, engine::TextAlign::Left);
-  auto& rt = ui::Node(page, name, {0.5f, 1}, {250, y}, {kSwitchWidth, kSwitchHeight});
-  ui::AddImage(rt, &looks::kSwitch);
-  return rt.gameObject().AddComponent<engine::Toggle>();
-}
-
 // Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu.
 void BuildQuitPanel(engine::Scene& scene) {
   GameObject& canvas = ui::MakeCanvas(scene, "QuitCanvas", 10);
@@ -354,9 +344,9 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   for (int k = 0; k < kTabCount; ++k)
     if (kTabs[k].page == &statsPage) tabButtons[k]->OnSelect.Add([stats] { stats->Show(); });
 
-  Heading(settingsPage, "SettingsHeading", "SETTINGS");
-  engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
-  engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
+  SettingsPage settings = BuildSettingsPage(settingsPage);
+  engine::Toggle& soundSwitch = *settings.sound;
+  engine::Toggle& hapticSwitch = *settings.haptics;
 
   levelPage.SetActive(false);
   dailyPage.SetActive(false);

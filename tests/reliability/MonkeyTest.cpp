@@ -2,11 +2,14 @@
 // failing, the same seed playing the same game, and each invariant's check catching its fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/ScratchFolder.h"
@@ -38,17 +41,21 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 
 TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
-  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too.
+  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. From
+  // there it may reach the launch scene as well, by the settings' reset.
   struct Start {
-    std::string flags, scenes;
+    std::string flags;
+    std::vector<std::string> scenes;  // any of them
   };
-  for (const Start& start : {Start{"", "scenes visited 4 (0 1 2 4)"}, Start{" --scene kit", "scenes visited 4 (1 2 3 4)"}})
+  for (const Start& start : {Start{"", {"scenes visited 4 (0 1 2 4)"}},
+                             Start{" --scene kit", {"scenes visited 4 (1 2 3 4)", "scenes visited 5 (0 1 2 3 4)"}}})
     for (uint64_t seed : {3u, 8u}) {
       engine::ScratchFolder data;
       Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
       EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, " + start.scenes),
-                std::string::npos)
+      const std::string head = "monkey: seed " + std::to_string(seed) + ", 2500 events, ";
+      EXPECT_TRUE(std::any_of(start.scenes.begin(), start.scenes.end(),
+                              [&](const std::string& scenes) { return run.out.find(head + scenes) != std::string::npos; }))
           << run.out;
       EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;

@@ -89,6 +89,17 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
+  driver->TapButton("HowToPlayButton");
+  for (int page = 1; page <= 4; ++page) {
+    ExpectScreenFits("how to play, page " + std::to_string(page));
+    driver->TapButton("HowNext");
+  }
+  driver->TapButton("AboutButton");
+  ExpectScreenFits("about");
+  driver->TapButton("AboutClose");
+  driver->TapButton("ResetButton");
+  ExpectScreenFits("the reset question");
+  driver->TapButton("ResetKeep");
 
   // The widest date the daily page and its puzzle show.
   Relaunch();
