@@ -10,11 +10,17 @@ extern const engine::Sprite kMenuBackground, kMapBackground, kTabBar, kTab, kTab
 extern const engine::Sprite kTabMapIcon, kTabLevelIcon, kTabDailyIcon, kTabStatsIcon, kTabSettingsIcon;
 // The daily page: the dot on its tab while today's puzzle waits.
 extern const engine::Sprite kTodoDot;
-// The map: the road and its passed stretch, the three node looks, and the badges on them.
+// The map: the road (ahead, in a colour that stands out from every backdrop at 3:1) and its passed
+// stretch, the three node looks, and the badges on them.
+extern const engine::Color kRoadAhead;
 extern const engine::Sprite kLine, kLinePassed;
 extern const engine::Sprite kNodeLocked, kNodeUnlocked, kNodeSelected;
 extern const engine::Sprite kNodeCheck, kDoneBadge, kLockBadge, kNodeLock;
 extern const engine::Sprite kPlayIcon, kChevronUp, kChevronDown, kRoundButton;
+// The map's backdrop: a ground and a motif of the game's shapes for each group of levels, and the
+// strips that fade the map out under the header and above the tab bar.
+constexpr int kMapGroups = 4;
+extern const engine::Sprite kMapBands[kMapGroups], kMapMotifs[kMapGroups], kMapFade;
 // The level page.
 extern const engine::Sprite kPuzzleCard, kPuzzleCardDone, kProgressFill, kCheck, kPlay, kStatusDisc;
 extern const engine::Sprite kSwitch;

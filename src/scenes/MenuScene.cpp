@@ -11,6 +11,7 @@
 #include "core/SceneId.h"
 #include "core/Statistics.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Renderers.h"
 #include "engine/TextMeasure.h"
 #include "engine/Ui.h"
@@ -46,6 +47,7 @@ constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
 constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
 constexpr float kPlayWidth = 300, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
 constexpr float kPathLift = 380;
+constexpr float kGroupNameWidth = 400, kGroupNameHeight = 60, kFadeStrip = 24;
 constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
 constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
@@ -138,7 +140,7 @@ engine::Template<SagaDisplay> NodeTemplate(GameObject* notice) {
       s.lockBadge = &lock;
       s.textDisplay = &text;
       s.numberColor = looks::kPaper;
-      s.lockedNumberColor = looks::kMuted;
+      s.lockedNumberColor = looks::kSoft;
       s._button = &button;
     });
     saga->lockedNotice = notice;
@@ -157,9 +159,60 @@ RectTransform& LineTemplate(engine::Scene&, GameObject* parent) {
   return rt;
 }
 
+// Behind each group of five levels, its ground with a motif of the game's shapes scattered either
+// side of the road and the group's name at its foot. A band runs from halfway below its first
+// level to halfway above its last; the first reaches down to the map's foot, the last up to its top.
+void BuildBackdrops(GameObject& content) {
+  constexpr int kMotifs = 6;
+  constexpr float kMotifSizes[kMotifs] = {110, 80, 130, 90, 120, 70};
+  constexpr float kMotifTurns[kMotifs] = {-12, 8, 0, 15, -6, 20};
+  const int perGroup = Window_Graph::kNodeCount / looks::kMapGroups;
+  for (int g = 0; g < looks::kMapGroups; ++g) {
+    const float bottom = g == 0 ? 0 : kPathLift + menu::kYsize * (perGroup * g + 0.5f);
+    const float top = kPathLift + menu::kYsize * (perGroup * (g + 1) + 0.5f);
+    const bool last = g + 1 == looks::kMapGroups;
+    auto& band = ui::Node(content, "Backdrop." + std::to_string(g), {0, 0}, {0, 0}, {0, top - bottom});
+    band.anchorMax.x = 1;
+    band.pivot = {0.5f, 0};
+    band.anchoredPosition.y = bottom;
+    if (last) {
+      band.anchorMax.y = 1;
+      band.sizeDelta.y = -bottom;
+    }
+    Picture(band, looks::kMapBands[g]);
+    const float height = top - bottom;
+    for (int k = 0; k < kMotifs; ++k) {
+      // Left and right in turn, clear of the road's swing and of the Play button's reach.
+      const float x = k % 2 == 0 ? 120.0f + 60 * static_cast<float>(k % 3) : engine::kCanvasWidth - 120 - 50 * (k % 3);
+      const float y = height * (static_cast<float>(k) + 1) / (kMotifs + 1);
+      auto& motif = ui::Node(band.gameObject(), "Motif", {0, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
+      motif.gameObject().localRotationZ = kMotifTurns[k];
+      Picture(motif, looks::kMapMotifs[g]);
+    }
+    const int first = perGroup * g + 1;
+    auto& name = ui::Node(band.gameObject(), "Name", {0, 0}, {looks::kScreenMargin + kGroupNameWidth / 2, 60},
+                          {kGroupNameWidth, kGroupNameHeight});
+    ui::AddText(name, "LEVELS " + std::to_string(first) + "-" + std::to_string(first + perGroup - 1), looks::kSmallFont,
+                looks::kSoft, engine::TextAlign::Left)
+        .bold = true;
+  }
+}
+
+// Strips of the map's ground over an edge of the view, thickest at the edge, so that the map
+// fades under the header and above the tab bar instead of being cut there.
+void FadeEdge(GameObject& page, const std::string& name, float edge, float depth) {
+  for (int k = 1; k <= 3; ++k) {
+    const float h = kFadeStrip * static_cast<float>(k);
+    const float y = edge > 0.5f ? -depth - h / 2 : depth + h / 2;
+    auto& strip = ui::Node(page, name + "." + std::to_string(k), {0.5f, edge}, {0, y}, {engine::kCanvasWidth, h});
+    Picture(strip, looks::kMapFade);
+  }
+}
+
 void BuildMapPage(GameObject& page) {
   Heading(page, "MapHeading", "LEVELS");
-  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kPageTop);
+  // From the header's foot to the tab bar: the map takes the whole page.
+  auto& view = ui::Fill(page, "SagaScroll", 0, 0, 0, layout::kHeaderHeight);
   ui::AddImage(view, &looks::kMapBackground);
   // The view's height plus the path's: scrolled to level L's share, level L stands at the same
   // height in the view whatever L is, the top level included. The path starts kPathLift up, so
@@ -169,7 +222,10 @@ void BuildMapPage(GameObject& page) {
   content.anchorMax = {1, 1};
   content.pivot = {0.5f, 0};
   content.sizeDelta = {0, menu::kYsize * Window_Graph::kNodeCount};
+  BuildBackdrops(content.gameObject());
   auto& path = ui::Fill(content.gameObject(), "SagaPath", 0, kPathLift, 0, 0);
+  FadeEdge(page, "MapFade.Top", 1, layout::kHeaderHeight);
+  FadeEdge(page, "MapFade.Bottom", 0, 0);
   // Over the map, letting taps through.
   auto& notice = ui::Node(page, "LockedNotice", {0.5f, 0.5f}, {0, 0}, {kNoticeWidth, kNoticeHeight});
   Picture(notice, looks::kToast);

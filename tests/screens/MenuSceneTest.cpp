@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cmath>
+
+#include <set>
+
 #include "content/LevelData.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -235,6 +241,51 @@ TEST_F(MenuSceneTest, ButtonsSayHowManyRowsAreWhole) {
   Tap("Tab.Level");
   const char* expected[] = {"1 of 3 rows solved", "Started", "Not started", "Not started", "Not started"};
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(Text(Button(n) + "/State"), expected[n - 1]) << n;
+}
+
+double Luminance(Color c) {
+  auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(Color a, Color b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The map is a place: each group of five levels stands on its own ground with its own motif and
+// name, the road ahead and the locked nodes stand out from every ground, and the map runs from
+// the header's foot, fading under it, so that no node hides behind the header.
+TEST_F(MenuSceneTest, EachGroupOfLevelsHasItsBackdropAndTheRoadAheadStandsOut) {
+  Open();
+  Settle();
+  Tap("Tab.Map");
+  std::set<const Sprite*> grounds, motifs;
+  for (int n = 1; n <= 20; ++n) {
+    const int group = (n - 1) / 5;
+    const std::string band = "Backdrop." + std::to_string(group);
+    const Rect rect = Get<RectTransform>(band).worldRect();
+    const Vector2 centre = Get<RectTransform>("Node." + std::to_string(n)).worldRect().center();
+    EXPECT_TRUE(centre.y > rect.y && centre.y < rect.y + rect.height) << "node " << n << " outside " << band;
+    grounds.insert(Get<Image>(band).sprite);
+    int shown = 0;
+    for (auto* image : Object(band).GetComponentsInChildren<Image>(true))
+      if (image->gameObject().name == "Motif") {
+        motifs.insert(image->sprite);
+        ++shown;
+      }
+    EXPECT_GE(shown, 4) << band;
+    EXPECT_EQ(Text(band + "/Name"), "LEVELS " + std::to_string(group * 5 + 1) + "-" + std::to_string(group * 5 + 5));
+  }
+  EXPECT_EQ(grounds.size(), 4u);
+  EXPECT_EQ(motifs.size(), 4u);
+  for (const Sprite* ground : grounds) {
+    EXPECT_GE(Contrast(looks::kLine.color, ground->color), 3) << ground->name;
+    EXPECT_GE(Contrast(looks::kNodeLocked.outline, ground->color), 3) << ground->name;
+  }
+  const Rect view = Get<RectTransform>("SagaScroll").worldRect();
+  const Rect header = Get<RectTransform>("MapHeading").worldRect();
+  EXPECT_FLOAT_EQ(view.y + view.height, header.y);
+  EXPECT_GT(Get<RectTransform>("MapFade.Top.3").worldRect().height, 0);
 }
 
 TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {
