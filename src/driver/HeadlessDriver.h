@@ -25,8 +25,8 @@ class HeadlessDriver {
  public:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr float kTypeInterval = 0.15f;
-  // Screenshots are drawn one pixel per layout unit, in the screen's shape: a phone's is the
-  // canvas; a wider screen's shows the background beside the canvas's column.
+  // Screenshots are drawn one pixel per layout unit, in the screen's shape: a phone's or a
+  // tablet's is the canvas; a screen wider than a square shows the background beside it.
   static constexpr int kShotWidth = 1080, kShotHeight = 1920;
   // The platform a headless run plays on, over a data folder (empty: the platform's own).
   using PlatformMaker = std::function<std::unique_ptr<engine::Platform>(const std::string& dataFolder)>;

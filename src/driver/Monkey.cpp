@@ -91,7 +91,7 @@ void Monkey::Act() {
   }
 }
 
-engine::Vector2 Monkey::AnyPoint() { return {Between(0, engine::kCanvasWidth), Between(0, engine::CanvasHeight())}; }
+engine::Vector2 Monkey::AnyPoint() { return {Between(0, engine::CanvasWidth()), Between(0, engine::CanvasHeight())}; }
 
 void Monkey::PressKey(bool backspace) {
   auto* keyboard = engine_.scene() ? engine_.scene()->FindObjectOfType<KeyboardManger>() : nullptr;

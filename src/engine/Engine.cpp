@@ -87,7 +87,10 @@ float Engine::sceneArrival() const {
   return static_cast<float>(std::min(1.0, (time_ - sceneStartedAt_) / frameLooks_.sceneFade));
 }
 
-void Engine::SetScreenSize(int width, int height) { canvasHeight_ = Letterbox::CanvasHeightFor(width, height); }
+void Engine::SetScreenSize(int width, int height) {
+  canvasHeight_ = Letterbox::CanvasHeightFor(width, height);
+  canvasWidth_ = Letterbox::CanvasWidthFor(width, height);
+}
 
 bool Engine::Paint(bool whole) {
   Painter* painter = platform_.painter();

@@ -62,9 +62,9 @@ bool FrameBuilder::PaintFrame(Engine& engine, Painter& painter) { return painter
 
 const DrawList& FrameBuilder::Build(Engine& engine, PixelSize output) {
   looks_ = engine.frameLooks();
-  list_.letterbox = Letterbox(output.width, output.height, engine.canvasHeight());
+  list_.letterbox = Letterbox(output.width, output.height, engine.canvasWidth(), engine.canvasHeight());
   list_.items.clear();
-  canvas_ = {0, 0, kCanvasWidth, engine.canvasHeight()};
+  canvas_ = {0, 0, engine.canvasWidth(), engine.canvasHeight()};
   clipSet_ = false;
   Camera* camera = engine.scene() ? Camera::main() : nullptr;
   Color bg = camera ? camera->background : looks_.noCamera;

@@ -9,6 +9,7 @@
 namespace engine {
 
 float CanvasHeight() { return Engine::Exists() ? Engine::Get().canvasHeight() : kCanvasHeight; }
+float CanvasWidth() { return Engine::Exists() ? Engine::Get().canvasWidth() : kCanvasWidth; }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
   anchorMin = {0, 0};
@@ -20,7 +21,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 
 namespace {
 struct ParentFrame {
-  Rect rect{0, 0, kCanvasWidth, CanvasHeight()};
+  Rect rect{0, 0, CanvasWidth(), CanvasHeight()};
   Vector3 scale = Vector3::One();
 };
 
@@ -100,6 +101,10 @@ void ScrollRect::Update() {
     in.ConsumeWheel();
   }
   SetVerticalNormalizedPosition(position_);
+}
+
+void WidenWithCanvas::Update() {
+  gameObject().localScale.x = std::clamp(CanvasWidth() / kCanvasWidth, 1.0f, std::max(most, 1.0f));
 }
 
 void LayoutGroup::Arrange() {

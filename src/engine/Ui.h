@@ -15,17 +15,21 @@
 
 namespace engine {
 
-// The layout canvas is always 1080 units wide. Its height follows the screen's shape, from the
-// design's 16:9 (1920) up to a 21:9 tall phone (2520); wider screens get the 1920 column, centred.
-// Layouts anchor to the top or the bottom edge; what must fit lays itself out for 1920.
+// The layout canvas is 1080 units wide on a phone. Its height follows the screen's shape, from the
+// design's 16:9 (1920) up to a 21:9 tall phone (2520); a wider screen (a tablet) keeps the 1920
+// and widens the canvas with it, up to a square, beyond which it is centred. Layouts anchor to the
+// top or the bottom edge and keep their content to a centred 1080 column or stretch across; what
+// must fit lays itself out for 1080 x 1920.
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kTallestCanvasHeight = kCanvasWidth * 21 / 9;
+constexpr float kWidestCanvasWidth = kCanvasHeight;
 // The smallest screen, in points, every layout is made to fit (its labels and controls are checked
 // there); the desktop window keeps to it.
 constexpr int kSmallestScreenWidth = 360, kSmallestScreenHeight = 640;
-// The running engine's canvas height (kCanvasHeight when there is none).
+// The running engine's canvas height and width (kCanvasHeight, kCanvasWidth when there is none).
 float CanvasHeight();
+float CanvasWidth();
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
@@ -135,6 +139,14 @@ class Animator : public Component {
 
  private:
   std::map<std::string, bool> bools_;
+};
+
+// Widens its object with the canvas beyond a phone's width: its x scale is the canvas's width over
+// kCanvasWidth, from 1 up to `most` (labels keep their size: text follows the y scale).
+class WidenWithCanvas : public Component {
+ public:
+  float most = 1;
+  void Update() override;
 };
 
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.

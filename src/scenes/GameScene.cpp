@@ -108,7 +108,9 @@ TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* res
 }
 
 void BuildKeyboard(GameObject& parent, BoardParts& parts) {
-  auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
+  auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {0, layout::kKeyboardTop});
+  panel.anchorMin.x = 0;
+  panel.anchorMax.x = 1;
   ui::AddImage(panel, &looks::kKeyboardPanel);
   KeyboardManger& keyboard = panel.gameObject().AddComponent<KeyboardManger>();
   parts.keyboard = &keyboard;
@@ -119,6 +121,7 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
     std::string letters = rows[r];
     float y = layout::kKeyboardTop - layout::kKeyRowGap - layout::kKeyHeight / 2 - r * (layout::kKeyHeight + layout::kKeyRowGap);
     auto& row = ui::Node(panel.gameObject(), "KeyRow" + std::to_string(r + 1), {0.5f, 0}, {0, y}, {engine::kCanvasWidth, layout::kKeyHeight});
+    row.gameObject().AddComponent<engine::WidenWithCanvas>([](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
     float backspaceWidth = r == 2 ? 2 * layout::kKeyWidth + layout::kKeyGap : 0;
     float width = letters.size() * pitch - layout::kKeyGap + (backspaceWidth > 0 ? backspaceWidth + layout::kKeyGap : 0);
     float x = -width / 2 + layout::kKeyWidth / 2;
@@ -238,6 +241,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
+  strip.gameObject().AddComponent<engine::WidenWithCanvas>([](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
   // Until the first row is selected the strip says what to do.
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "Tap a row to see its clue", 46, looks::kPaper);
   parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);

@@ -134,8 +134,8 @@ struct PowerUpButton {
 
 PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float centreX, float width) {
   float height = layout::kPowerUpTop - layout::kPowerUpBottom - 10;
-  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0, 0},
-                      {centreX, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {width, height});
+  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0.5f, 0},
+                      {centreX - kCanvasWidth / 2, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {width, height});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
@@ -190,7 +190,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
   float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
   engine::Vector2 cover{kCanvasWidth - 10, bandHeight};
-  auto& hint = ui::Node(inGame, "PowerUpHint", {0, 0}, {kCanvasWidth / 2, (layout::kClueBottom + layout::kClueTop) / 2},
+  auto& hint = ui::Node(inGame, "PowerUpHint", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                         {kCanvasWidth - 10, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(hint, &looks::kHintPanel);
   auto& hintText = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
@@ -199,7 +199,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& close = ui::MakeButton(closeRt, &looks::kSecondaryButton);
   ui::Label(closeRt.gameObject(), "Label", "X", looks::kButtonFont, looks::kPaper).bold = true;
   hint.gameObject().SetActive(false);
-  auto& locked = ui::Node(inGame, "LockedMessage", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
+  auto& locked = ui::Node(inGame, "LockedMessage", {0.5f, 0}, {0, bandY}, cover);
   Picture(locked, looks::kToast);
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);

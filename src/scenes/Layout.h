@@ -16,7 +16,9 @@ constexpr float kStripTopDepth = 150, kStripBottomDepth = 260;
 // kept at each side (inside the screen margin) for a button or a counter.
 constexpr float kHeaderHeight = 140, kHeaderButtonSize = 120, kHeaderSideWidth = 220;
 
-// Keyboard.
+// Keyboard. On a canvas wider than a phone's (a tablet) its keys, and the clue over them, widen with it up
+// to this share.
 constexpr float kKeyWidth = 96, kKeyHeight = 150, kKeyGap = 8, kKeyRowGap = 22;
+constexpr float kWidestKeys = 1.25f;
 
 }  // namespace layout

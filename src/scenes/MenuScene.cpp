@@ -183,9 +183,10 @@ void BuildBackdrops(GameObject& content) {
     const float height = top - bottom;
     for (int k = 0; k < kMotifs; ++k) {
       // Left and right in turn, clear of the road's swing and of the Play button's reach.
-      const float x = k % 2 == 0 ? 120.0f + 60 * static_cast<float>(k % 3) : engine::kCanvasWidth - 120 - 50 * (k % 3);
+      const bool left = k % 2 == 0;
+      const float x = left ? 120.0f + 60 * static_cast<float>(k % 3) : -120.0f - 50 * static_cast<float>(k % 3);
       const float y = height * (static_cast<float>(k) + 1) / (kMotifs + 1);
-      auto& motif = ui::Node(band.gameObject(), "Motif", {0, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
+      auto& motif = ui::Node(band.gameObject(), "Motif", {left ? 0.0f : 1.0f, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
       motif.gameObject().localRotationZ = kMotifTurns[k];
       Picture(motif, looks::kMapMotifs[g]);
     }
@@ -204,7 +205,9 @@ void FadeEdge(GameObject& page, const std::string& name, float edge, float depth
   for (int k = 1; k <= 3; ++k) {
     const float h = kFadeStrip * static_cast<float>(k);
     const float y = edge > 0.5f ? -depth - h / 2 : depth + h / 2;
-    auto& strip = ui::Node(page, name + "." + std::to_string(k), {0.5f, edge}, {0, y}, {engine::kCanvasWidth, h});
+    auto& strip = ui::Node(page, name + "." + std::to_string(k), {0.5f, edge}, {0, y}, {0, h});
+    strip.anchorMin.x = 0;
+    strip.anchorMax.x = 1;
     Picture(strip, looks::kMapFade);
   }
 }
@@ -357,8 +360,10 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
   // The tab bar; a tab's place among its siblings is the index of its page.
-  auto& barRt = ui::Node(canvas, "TabBar", {0, 0}, {engine::kCanvasWidth / 2, menu::kTabBarHeight / 2},
-                         {engine::kCanvasWidth, menu::kTabBarHeight});
+  // Across the canvas however wide, each tab an equal share.
+  auto& barRt = ui::Node(canvas, "TabBar", {0.5f, 0}, {0, menu::kTabBarHeight / 2}, {0, menu::kTabBarHeight});
+  barRt.anchorMin.x = 0;
+  barRt.anchorMax.x = 1;
   ui::AddImage(barRt, &looks::kTabBar);
   std::vector<TabButton*> tabButtons;
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
@@ -371,8 +376,9 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   const float tabWidth = engine::kCanvasWidth / static_cast<float>(kTabCount);
   const float labelSize = TabLabelSize(kTabs, tabWidth);
   for (int k = 0; k < kTabCount; ++k) {
-    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
-                        {tabWidth, menu::kTabBarHeight});
+    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {0, 0}, {0, menu::kTabBarHeight});
+    rt.anchorMin.x = static_cast<float>(k) / kTabCount;
+    rt.anchorMax.x = static_cast<float>(k + 1) / kTabCount;
     auto& background = ui::AddImage(rt, &looks::kTab);
     Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 32}, {kTabIconSize, kTabIconSize}), *kTabs[k].icon);
     ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth, kTabLabelHeight}), kTabs[k].label,

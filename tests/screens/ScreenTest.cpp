@@ -36,7 +36,7 @@ void ExpectRoomyControlsApart(engine::Scene& scene) {
     EXPECT_GE(r.width, 90) << controls[i]->name;
     EXPECT_GE(r.height, 90) << controls[i]->name;
     if (!Scrolled(controls[i])) {
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= engine::kCanvasWidth &&
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= engine::CanvasWidth() &&
                   r.y + r.height <= engine::CanvasHeight())
           << controls[i]->name;
     }

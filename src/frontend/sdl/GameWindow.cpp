@@ -156,7 +156,7 @@ void GameWindow::UpdateGeometry() {
   SDL_GetWindowSize(window_, &ww, &wh);
   // The canvas takes the window's shape; the engine lays the scene out for it at the next step.
   loop_->engine.SetScreenSize(ww, wh);
-  loop_->box = engine::Letterbox(ow, oh, loop_->engine.canvasHeight());
+  loop_->box = engine::Letterbox(ow, oh, loop_->engine.canvasWidth(), loop_->engine.canvasHeight());
   loop_->windowWidth = std::max(ww, 1);
   loop_->windowHeight = std::max(wh, 1);
   loop_->events.SetGeometry(loop_->box, ww, wh);
