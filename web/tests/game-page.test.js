@@ -222,7 +222,8 @@ test('a physical keyboard plays, and the page follows the phone turned sideways'
   await phone.page.setViewportSize({ width: 844, height: 390 });
   await until('the canvas letterboxed sideways', (s) => Math.round(s.view.height) === 390);
   s = await settled();
-  assert.equal(Math.round(s.view.width), Math.round(390 * 1080 / 1920));
+  // Wider than a square: the canvas is the widest it takes, a square, centred.
+  assert.equal(Math.round(s.view.width), 390);
   assert.equal(Math.round(s.view.x), Math.round((844 - s.view.width) / 2));
   const row = s.rows.findIndex((r) => !r.solved);
   await tap(`tile ${row} ${s.rows[row].shown.indexOf('.')}`);
