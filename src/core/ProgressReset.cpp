@@ -17,8 +17,8 @@ std::string BackupFolder(const engine::Storage& storage, const engine::WallClock
   char time[16];
   std::snprintf(time, sizeof time, "%02d%02d%02d", static_cast<int>(second / 3600), static_cast<int>(second / 60 % 60),
                 static_cast<int>(second % 60));
-  const std::string base =
-      storage.persistentDataPath() + "/backup-" + engine::IsoDate(engine::DateOfDay(engine::LocalDay(now))) + "-" + time;
+  const std::string day = engine::IsoDate(engine::DateOfDay(engine::LocalDay(now)));
+  const std::string base = storage.persistentDataPath() + "/backup-" + day + "-" + time;
   // Two resets within a second keep both backups.
   auto taken = [&](const std::string& folder) {
     for (const char* name : ProgressReset::kFiles)
@@ -53,8 +53,10 @@ std::optional<std::string> ProgressReset::Run() {
   Statistics::Instance()->Clear();
   for (const PrefEntry& entry : StoredPreferences::kTable) {
     if (std::string(entry.key) == pref::Sound || std::string(entry.key) == pref::Haptic) continue;
-    if (entry.type == PrefType::Int) StoredPreferences::SetInt(entry.key, static_cast<int>(entry.defaultValue));
-    else StoredPreferences::SetFloat(entry.key, entry.defaultValue);
+    if (entry.type == PrefType::Int)
+      StoredPreferences::SetInt(entry.key, static_cast<int>(entry.defaultValue));
+    else
+      StoredPreferences::SetFloat(entry.key, entry.defaultValue);
   }
   return folder;
 }

@@ -111,9 +111,9 @@ void HeadlessDriver::Key(const std::string& letter) {
 
 void HeadlessDriver::Press(const std::string& name) {
   using engine::Key;
-  static const std::map<std::string, Key> kKeys{{"tab", Key::Tab},     {"return", Key::Return}, {"space", Key::Space},
-                                                {"escape", Key::Escape}, {"up", Key::Up},       {"down", Key::Down},
-                                                {"left", Key::Left},     {"right", Key::Right},   {"backspace", Key::Backspace}};
+  static const std::map<std::string, Key> kKeys{
+      {"tab", Key::Tab},   {"return", Key::Return}, {"space", Key::Space}, {"escape", Key::Escape},      {"up", Key::Up},
+      {"down", Key::Down}, {"left", Key::Left},     {"right", Key::Right}, {"backspace", Key::Backspace}};
   engine::KeyPress press;
   if (auto it = kKeys.find(name); it != kKeys.end()) press.key = it->second;
   else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') press = {Key::Letter, name[0]};

@@ -1,8 +1,9 @@
 // Turns the engine's current scene into the frame's DrawList: the world through the main camera
 // (sprites as their shapes, farther z first, then by sortingOrder; world labels with the sprite
 // they sit on), then the UI canvases in the event system's draw order (images with fill and
-// rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight and focus rings, scroll views clipped to
-// their viewport), every look decided by the engine's FrameLooks, laid out for an output size.
+// rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight and focus
+// rings, scroll views clipped to their viewport), every look decided by the engine's FrameLooks,
+// laid out for an output size.
 //
 // Owns the list it returns (valid until the next Build) and the figures of the icons it has
 // met; one per painter, main thread, after Engine::Step.

@@ -121,7 +121,8 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
     std::string letters = rows[r];
     float y = layout::kKeyboardTop - layout::kKeyRowGap - layout::kKeyHeight / 2 - r * (layout::kKeyHeight + layout::kKeyRowGap);
     auto& row = ui::Node(panel.gameObject(), "KeyRow" + std::to_string(r + 1), {0.5f, 0}, {0, y}, {engine::kCanvasWidth, layout::kKeyHeight});
-    row.gameObject().AddComponent<engine::WidenWithCanvas>([](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
+    row.gameObject().AddComponent<engine::WidenWithCanvas>(
+        [](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
     float backspaceWidth = r == 2 ? 2 * layout::kKeyWidth + layout::kKeyGap : 0;
     float width = letters.size() * pitch - layout::kKeyGap + (backspaceWidth > 0 ? backspaceWidth + layout::kKeyGap : 0);
     float x = -width / 2 + layout::kKeyWidth / 2;
@@ -241,7 +242,8 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
-  strip.gameObject().AddComponent<engine::WidenWithCanvas>([](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
+  strip.gameObject().AddComponent<engine::WidenWithCanvas>(
+      [](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
   // Until the first row is selected the strip says what to do.
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "Tap a row to see its clue", 46, looks::kPaper);
   parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);

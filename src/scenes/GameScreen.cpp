@@ -134,8 +134,10 @@ struct PowerUpButton {
 
 PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float centreX, float width) {
   float height = layout::kPowerUpTop - layout::kPowerUpBottom - 10;
+  // From the middle, so that the row stays there on a wider canvas.
   auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0.5f, 0},
-                      {centreX - kCanvasWidth / 2, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {width, height});
+                      {centreX - kCanvasWidth / 2, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2},
+                      {width, height});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});

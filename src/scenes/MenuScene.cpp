@@ -186,7 +186,8 @@ void BuildBackdrops(GameObject& content) {
       const bool left = k % 2 == 0;
       const float x = left ? 120.0f + 60 * static_cast<float>(k % 3) : -120.0f - 50 * static_cast<float>(k % 3);
       const float y = height * (static_cast<float>(k) + 1) / (kMotifs + 1);
-      auto& motif = ui::Node(band.gameObject(), "Motif", {left ? 0.0f : 1.0f, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
+      auto& motif =
+          ui::Node(band.gameObject(), "Motif", {left ? 0.0f : 1.0f, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
       motif.gameObject().localRotationZ = kMotifTurns[k];
       Picture(motif, looks::kMapMotifs[g]);
     }

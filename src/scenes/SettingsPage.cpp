@@ -73,7 +73,8 @@ void Tile(GameObject& picture, const engine::Sprite& look, const std::string& le
 }
 
 // A row of tiles, `special` the index in the gold column (-1: none), its tiles from `left`.
-void Row(GameObject& picture, const std::string& letters, int special, const engine::Sprite& look, float left, float y) {
+void Row(GameObject& picture, const std::string& letters, int special, const engine::Sprite& look, float left,
+         float y) {
   for (size_t i = 0; i < letters.size(); ++i) {
     const bool gold = static_cast<int>(i) == special;
     std::string letter = letters[i] == '_' ? "" : std::string(1, letters[i]);
@@ -88,9 +89,9 @@ struct HowPage {
 };
 HowPage MakeHowPage(GameObject& box, int number, const std::string& text) {
   GameObject& page = ui::Fill(box, "Page." + std::to_string(number)).gameObject();
-  auto& picture = ui::Node(page, "Picture", {0.5f, 1},
-                           {0, -looks::kSpaceL - kTitleHeight - looks::kSpaceS - kPictureHeight / 2},
-                           {kInner, kPictureHeight});
+  auto& picture =
+      ui::Node(page, "Picture", {0.5f, 1}, {0, -looks::kSpaceL - kTitleHeight - looks::kSpaceS - kPictureHeight / 2},
+               {kInner, kPictureHeight});
   Label(page, "Text", text, looks::kButtonFont, looks::kPaper,
         looks::kSpaceL + kTitleHeight + looks::kSpaceS + kPictureHeight + looks::kSpaceL, kTextHeight);
   return {&page, &picture.gameObject()};
@@ -115,7 +116,10 @@ HowToPlay& BuildHowToPlay(GameObject& page) {
   HowPage column =
       MakeHowPage(box, 2, "One letter of every row lies in the gold column. Read down it: that is the hidden word.");
   GameObject& p2 = *column.picture;
-  struct Line { const char* letters; int special; };
+  struct Line {
+    const char* letters;
+    int special;
+  };
   const Line lines[] = {{"BUS", 2}, {"RUG", 1}, {"NET", 0}};
   for (int r = 0; r < 3; ++r)
     Row(p2, lines[r].letters, lines[r].special, looks::kTileLocked, -kTilePitch * static_cast<float>(lines[r].special),
@@ -123,8 +127,9 @@ HowToPlay& BuildHowToPlay(GameObject& page) {
   pages.push_back(column.page);
 
   // Judging: a wrong row and a solved one with its coin.
-  HowPage judged = MakeHowPage(box, 3, "A wrong row flashes and keeps the letters it had right. A solved row pays a "
-                                       "coin and sends its letters on to rows that need them.");
+  HowPage judged = MakeHowPage(box, 3,
+                               "A wrong row flashes and keeps the letters it had right. A solved row pays a "
+                               "coin and sends its letters on to rows that need them.");
   GameObject& p3 = *judged.picture;
   Row(p3, "RAKE", -1, looks::kTileWrong, -2 * kTilePitch, 80);
   Row(p3, "RAIN", -1, looks::kTileCorrect, -2 * kTilePitch, -80);
@@ -140,11 +145,13 @@ HowToPlay& BuildHowToPlay(GameObject& page) {
     float x = -kInner / 2 + pitch * (static_cast<float>(k) + 0.5f);
     auto& button = ui::Node(p4, "PowerUp", {0.5f, 0.5f}, {x, 0}, {180, 160});
     Picture(button, looks::kPowerUpButton);
-    Picture(ui::Node(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}), *looks::PowerUpIcon(kinds[k].icon));
+    Picture(ui::Node(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}),
+            *looks::PowerUpIcon(kinds[k].icon));
   }
   pages.push_back(help.page);
 
-  auto& stepRt = ui::Node(box, "Step", {0.5f, 0}, {0, looks::kSpaceL + kPanelButtonHeight / 2}, {200, kPanelButtonHeight});
+  auto& stepRt =
+      ui::Node(box, "Step", {0.5f, 0}, {0, looks::kSpaceL + kPanelButtonHeight / 2}, {200, kPanelButtonHeight});
   engine::Text& step = ui::AddText(stepRt, "", looks::kSmallFont, looks::kSoft);
   constexpr float apart = (kInner - kPanelButtonWidth) / 2;
   engine::Button& back = PanelButton(box, "HowBack", "BACK", looks::kSecondaryButton, -apart);
@@ -180,8 +187,9 @@ GameObject& BuildAbout(GameObject& page) {
   GameObject& box = Panel(page, "About", height, "ABOUT");
   float top = looks::kSpaceL + kTitleHeight + looks::kSpaceS;
   for (size_t k = 0; k < kAboutLines.size(); ++k) {
-    engine::Text& line = Label(box, "Line." + std::to_string(k), kAboutLines[k], k == 0 ? looks::kBodyFont : looks::kSmallFont,
-                               k == 0 ? looks::kGold : looks::kPaper, top, kAboutLineHeights[k]);
+    engine::Text& line =
+        Label(box, "Line." + std::to_string(k), kAboutLines[k], k == 0 ? looks::kBodyFont : looks::kSmallFont,
+              k == 0 ? looks::kGold : looks::kPaper, top, kAboutLineHeights[k]);
     line.bold = k == 0;
     top += kAboutLineHeights[k] + looks::kSpaceM;
   }
@@ -208,8 +216,10 @@ GameObject& BuildResetQuestion(GameObject& page) {
     panel->SetActive(false);
   });
   PanelButton(box, "ResetConfirm", "RESET", looks::kDangerButton, apart).onClick.Add([text] {
-    if (ProgressReset::Run()) LoadScene(SceneId::Launch);  // the tutorial, as on a first launch
-    else text->text = kResetFailed;
+    if (ProgressReset::Run())
+      LoadScene(SceneId::Launch);  // the tutorial, as on a first launch
+    else
+      text->text = kResetFailed;
   });
   return *panel;
 }
@@ -245,6 +255,8 @@ SettingsPage BuildSettingsPage(GameObject& page) {
   HowToPlay* how = out.howToPlay;
   WideButton(page, "HowToPlayButton", "HOW TO PLAY", looks::kPrimaryButton, 0).onClick.Add([how] { how->Open(); });
   WideButton(page, "AboutButton", "ABOUT", looks::kSecondaryButton, 1).onClick.Add([about] { about->SetActive(true); });
-  WideButton(page, "ResetButton", "RESET PROGRESS", looks::kDangerButton, 2).onClick.Add([reset] { reset->SetActive(true); });
+  WideButton(page, "ResetButton", "RESET PROGRESS", looks::kDangerButton, 2).onClick.Add([reset] {
+    reset->SetActive(true);
+  });
   return out;
 }

@@ -115,7 +115,8 @@ StatsDisplay& BuildStatsPage(GameObject& page) {
   display.rowsToday->bold = true;
   const float floor = looks::kSpaceM + kWeekdayHeight + looks::kSpaceXs;
   const float plotLeft = looks::kSpaceM + kScaleWidth;
-  auto& plot = ui::Fill(chart, "Plot", plotLeft, floor, looks::kSpaceM, looks::kSpaceM + kCaptionHeight + looks::kSpaceS);
+  auto& plot =
+      ui::Fill(chart, "Plot", plotLeft, floor, looks::kSpaceM, looks::kSpaceM + kCaptionHeight + looks::kSpaceS);
   display.plot = &plot;
   // The scale's top and middle lines, behind the bars, each with its number in the gutter.
   auto scaleLine = [&](const std::string& name, float height) -> engine::Text& {

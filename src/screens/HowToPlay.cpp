@@ -12,8 +12,10 @@ void HowToPlay::Open() {
 }
 
 void HowToPlay::Next() {
-  if (page_ + 1 < static_cast<int>(pages.size())) Show(page_ + 1);
-  else Close();
+  if (page_ + 1 < static_cast<int>(pages.size()))
+    Show(page_ + 1);
+  else
+    Close();
 }
 
 void HowToPlay::Back() {

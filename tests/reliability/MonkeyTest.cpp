@@ -54,8 +54,8 @@ TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
       Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
       EXPECT_EQ(run.status, 0) << run.out;
       const std::string head = "monkey: seed " + std::to_string(seed) + ", 2500 events, ";
-      EXPECT_TRUE(std::any_of(start.scenes.begin(), start.scenes.end(),
-                              [&](const std::string& scenes) { return run.out.find(head + scenes) != std::string::npos; }))
+      auto seen = [&](const std::string& scenes) { return run.out.find(head + scenes) != std::string::npos; };
+      EXPECT_TRUE(std::any_of(start.scenes.begin(), start.scenes.end(), seen))
           << run.out;
       EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;

@@ -96,12 +96,14 @@ TEST(ResetKillTest, AKilledResetLeavesEveryFileInPlaceOrWholeInTheBackup) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status) << " at kill " << round;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status) << " at kill "
+                                     << round;
 
     engine::Storage storage(dir);
     std::string backup;
     for (auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_directory() && entry.path().filename().string().rfind("backup-", 0) == 0) backup = entry.path().string();
+      if (entry.is_directory() && entry.path().filename().string().rfind("backup-", 0) == 0)
+        backup = entry.path().string();
     int inPlace = 0, backedUp = 0;
     for (const auto& [name, text] : old) {
       const bool here = storage.ReadAll(dir + "/" + name) == text;
@@ -118,12 +120,15 @@ TEST(ResetKillTest, AKilledResetLeavesEveryFileInPlaceOrWholeInTheBackup) {
       ++lost;
       ADD_FAILURE() << "kill " << round << ": files were emptied before the backup held them all";
     }
-    if (inPlace == files) ++(backedUp == files ? during : before);
-    else ++after;
+    if (inPlace == files)
+      ++(backedUp == files ? during : before);
+    else
+      ++after;
   }
-  std::printf("reset kill test: %d kills, %d lost, %d before the backup was whole, %d with it whole and the files "
-              "untouched, %d after the emptying began\n",
-              kills, lost, before, during, after);
+  std::printf(
+      "reset kill test: %d kills, %d lost, %d before the backup was whole, %d with it whole and the files "
+      "untouched, %d after the emptying began\n",
+      kills, lost, before, during, after);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The menu's settings: how to play any time, about with its credits, and starting over with a
 // question first and the old files kept as a backup.
-#include "scenes/SettingsPage.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "core/StoredPreferences.h"
 #include "engine/Calendar.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SettingsPage.h"
 #include "screens/ScreenTest.h"
 
 using namespace engine;
@@ -156,8 +155,9 @@ TEST_F(SettingsPageTest, TheKeyboardReachesEveryControl) {
     }
     return names;
   };
-  EXPECT_EQ(walk(10), "SoundSwitch HapticSwitch HowToPlayButton AboutButton ResetButton Tab.Map Tab.Level Tab.Daily "
-                      "Tab.Stats Tab.Settings ");
+  EXPECT_EQ(walk(10),
+            "SoundSwitch HapticSwitch HowToPlayButton AboutButton ResetButton Tab.Map Tab.Level Tab.Daily "
+            "Tab.Stats Tab.Settings ");
   for (int i = 0; i < 3; ++i) driver->Press("tab");
   driver->Press("space");
   EXPECT_TRUE(Shown("HowToPlay"));

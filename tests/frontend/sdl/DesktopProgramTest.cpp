@@ -31,7 +31,8 @@ Result RunProgram(const std::string& environment, const std::string& args) {
 TEST(DesktopProgramTest, HelpListsEveryFlag) {
   Result r = RunProgram("", "--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* flag : {"--fullscreen", "--size WxH", "--data-dir DIR", "--pack FILE", "--seed N", "--scene N", "--verbose", "--help",
+  for (const char* flag : {"--fullscreen", "--size WxH", "--data-dir DIR", "--pack FILE", "--seed N", "--scene N",
+                           "--verbose", "--help",
                            "--headless --script FILE"})
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }

@@ -1,12 +1,11 @@
 // The desktop window: it shrinks no smaller than the layouts are made for.
-#include "frontend/sdl/GameWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/ScratchFolder.h"
 #include "engine/Ui.h"
+#include "frontend/sdl/GameWindow.h"
 
 namespace {
 
