@@ -314,8 +314,9 @@ PuzzleSelector& BuildLevelPage(GameObject& page) {
   });
 }
 
-// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu.
-void BuildQuitPanel(engine::Scene& scene) {
+// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu. While
+// a settings panel is open, Escape closes it instead (`closePanel` says whether it did).
+void BuildQuitPanel(engine::Scene& scene, std::function<bool()> closePanel) {
   GameObject& canvas = ui::MakeCanvas(scene, "QuitCanvas", 10);
   auto& shade = ui::Fill(canvas, "QuitPanel");
   ui::AddImage(shade, &looks::kQuitShade);  // takes every tap meant for the menu below
@@ -339,7 +340,12 @@ void BuildQuitPanel(engine::Scene& scene) {
   stay->onClick.Add([p] { p->SetActive(false); });
   quit->onClick.Add([] { engine::Engine::Get().RequestQuit(); });
   panel.SetActive(false);
-  canvas.AddComponent<BackKey>([p](BackKey& k) { k.onBack = [p] { p->SetActive(!p->activeSelf()); }; });
+  canvas.AddComponent<BackKey>([&](BackKey& k) {
+    k.onBack = [p, closePanel] {
+      if (!p->activeSelf() && closePanel()) return;
+      p->SetActive(!p->activeSelf());
+    };
+  });
 }
 
 }  // namespace
@@ -415,7 +421,7 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   dailyPage.SetActive(false);
   statsPage.SetActive(false);
   settingsPage.SetActive(false);
-  BuildQuitPanel(scene);
+  BuildQuitPanel(scene, settings.closePanel);
 
   scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) {
     m._levelSelector = &selector;

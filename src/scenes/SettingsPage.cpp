@@ -258,5 +258,14 @@ SettingsPage BuildSettingsPage(GameObject& page) {
   WideButton(page, "ResetButton", "RESET PROGRESS", looks::kDangerButton, 2).onClick.Add([reset] {
     reset->SetActive(true);
   });
+  GameObject* howPanel = how->panel;
+  out.closePanel = [howPanel, about, reset] {
+    for (GameObject* panel : {howPanel, about, reset})
+      if (panel->activeSelf()) {
+        panel->SetActive(false);
+        return true;
+      }
+    return false;
+  };
   return out;
 }

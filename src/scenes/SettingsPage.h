@@ -5,6 +5,7 @@
 // over, ProgressReset). Returns the controls the menu wires to its services. The scene owns
 // everything built; the menu's builder calls it on the main thread.
 #pragma once
+#include <functional>
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,8 @@ struct SettingsPage {
   engine::Toggle* sound = nullptr;
   engine::Toggle* haptics = nullptr;
   HowToPlay* howToPlay = nullptr;
+  // Closes the panel that is open, if one is; says whether one was.
+  std::function<bool()> closePanel;
 };
 
 SettingsPage BuildSettingsPage(engine::GameObject& page);

@@ -2,11 +2,11 @@
 // failing, the same seed playing the same game, and each invariant's check catching its fault.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,26 +40,35 @@ std::string Slurp(const std::filesystem::path& p) {
   return text.str();
 }
 
+// The scenes a monkey's summary line says it visited: "scenes visited 4 (0 1 2 4)".
+std::set<int> ScenesVisited(const std::string& out) {
+  std::set<int> scenes;
+  size_t at = out.find("scenes visited ");
+  if (at == std::string::npos) return scenes;
+  size_t open = out.find('(', at), close = out.find(')', at);
+  std::istringstream list(out.substr(open + 1, close - open - 1));
+  for (int scene; list >> scene;) scenes.insert(scene);
+  return scenes;
+}
+
 TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
-  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. From
-  // there it may reach the launch scene as well, by the settings' reset.
-  struct Start {
-    std::string flags;
-    std::vector<std::string> scenes;  // any of them
-  };
-  for (const Start& start : {Start{"", {"scenes visited 4 (0 1 2 4)"}},
-                             Start{" --scene kit", {"scenes visited 4 (1 2 3 4)", "scenes visited 5 (0 1 2 3 4)"}}})
+  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. Between
+  // them the runs visit every scene, whichever way each one wanders (the settings' reset, say,
+  // takes it to the launch scene).
+  std::set<int> visited;
+  for (const std::string& flags : {std::string(), std::string(" --scene kit")})
     for (uint64_t seed : {3u, 8u}) {
       engine::ScratchFolder data;
-      Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
+      Played run = PlayMonkey(seed, 2500, data.path().string(), flags);
       EXPECT_EQ(run.status, 0) << run.out;
-      const std::string head = "monkey: seed " + std::to_string(seed) + ", 2500 events, ";
-      auto seen = [&](const std::string& scenes) { return run.out.find(head + scenes) != std::string::npos; };
-      EXPECT_TRUE(std::any_of(start.scenes.begin(), start.scenes.end(), seen))
-          << run.out;
+      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, "), std::string::npos) << run.out;
+      const std::set<int> scenes = ScenesVisited(run.out);
+      for (int scene : {1, 2}) EXPECT_TRUE(scenes.count(scene)) << "scene " << scene << ": " << run.out;
+      visited.insert(scenes.begin(), scenes.end());
       EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;
     }
+  EXPECT_EQ(visited, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

@@ -84,6 +84,19 @@ TEST_F(SettingsPageTest, HowToPlayPagesThroughAndOpensAgainAtTheStart) {
   EXPECT_EQ(Text("HowNext/Label"), "NEXT");
 }
 
+// Escape closes an open panel first; only then does it ask about leaving the game.
+TEST_F(SettingsPageTest, EscapeClosesAnOpenPanelBeforeAskingToLeave) {
+  Open();
+  for (const char* opener : {"HowToPlayButton", "AboutButton", "ResetButton"}) {
+    driver->TapButton(opener);
+    driver->Press("escape");
+    for (const char* panel : {"HowToPlay", "About", "ResetQuestion"}) EXPECT_FALSE(Shown(panel)) << opener;
+    EXPECT_FALSE(Shown("QuitPanel")) << opener;
+  }
+  driver->Press("escape");
+  EXPECT_TRUE(Shown("QuitPanel"));
+}
+
 TEST_F(SettingsPageTest, AboutNamesTheVersionTheLicenceAndWhatTheGameIsMadeWith) {
   Open();
   driver->TapButton("AboutButton");
