@@ -104,7 +104,35 @@ void ScrollRect::Update() {
 }
 
 void WidenWithCanvas::Update() {
-  gameObject().localScale.x = std::clamp(CanvasWidth() / kCanvasWidth, 1.0f, std::max(most, 1.0f));
+  GameObject* parent = gameObject().parent();
+  auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  const float width = prt ? SafeDiv(prt->worldRect().width, parent->lossyScale().x) : CanvasWidth();
+  gameObject().localScale.x = std::clamp(width / kCanvasWidth, 1.0f, std::max(most, 1.0f));
+}
+
+bool SideDock::Landscape() { return CanvasWidth() > kLandscape * CanvasHeight(); }
+
+float SideDock::dockedWidth() const {
+  if (!Landscape() || size.x <= 0 || size.y <= 0) return 0;
+  const float scale = std::min((CanvasHeight() - topRoom) / size.y, share * CanvasWidth() / size.x);
+  return size.x * scale;
+}
+
+void SideDock::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  const float width = dockedWidth();
+  if (width > 0) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = size;
+    const float scale = width / size.x;
+    gameObject().localScale = {scale, scale, 1};
+  } else {
+    rt->Stretch();
+    gameObject().localScale = Vector3::One();
+  }
+  for (RectTransform* r : rest) r->Stretch(0, 0, width, 0);
 }
 
 void LayoutGroup::Arrange() {

@@ -16,14 +16,15 @@
 namespace engine {
 
 // The layout canvas is 1080 units wide on a phone. Its height follows the screen's shape, from the
-// design's 16:9 (1920) up to a 21:9 tall phone (2520); a wider screen (a tablet) keeps the 1920
-// and widens the canvas with it, up to a square, beyond which it is centred. Layouts anchor to the
-// top or the bottom edge and keep their content to a centred 1080 column or stretch across; what
-// must fit lays itself out for 1080 x 1920.
+// design's 16:9 (1920) up to a 21:9 tall phone (2520); a wider screen (a tablet, a phone on its
+// side) keeps the 1920 and widens the canvas with it, up to 21:9 across, beyond which it is
+// centred. Layouts anchor to the top or the bottom edge and keep their content to a centred 1080
+// column or stretch across (a landscape canvas may set panels side by side, SideDock); what must
+// fit lays itself out for 1080 x 1920.
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kTallestCanvasHeight = kCanvasWidth * 21 / 9;
-constexpr float kWidestCanvasWidth = kCanvasHeight;
+constexpr float kWidestCanvasWidth = kCanvasHeight * 21 / 9;
 // The smallest screen, in points, every layout is made to fit (its labels and controls are checked
 // there); the desktop window keeps to it.
 constexpr int kSmallestScreenWidth = 360, kSmallestScreenHeight = 640;
@@ -141,11 +142,29 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
 };
 
-// Widens its object with the canvas beyond a phone's width: its x scale is the canvas's width over
-// kCanvasWidth, from 1 up to `most` (labels keep their size: text follows the y scale).
+// Widens its object with its parent beyond a phone's width: its x scale is the parent's width (in
+// the parent's units) over kCanvasWidth, from 1 up to `most` (labels keep their size: text follows
+// the y scale).
 class WidenWithCanvas : public Component {
  public:
   float most = 1;
+  void Update() override;
+};
+
+// On a landscape canvas (wider than `landscape` times its height), stands its object at the
+// canvas's right edge, `size` in its own units scaled up to fill the height below `topRoom` and at
+// most `share` of the width, and pulls each of `rest` (rectangles that fill the canvas: a sibling,
+// another canvas's layer) in from the right to leave it the room. Elsewhere its object, and
+// `rest`, fill the parent as a phone lays them out.
+class SideDock : public Component {
+ public:
+  static constexpr float kLandscape = 1.2f;
+  Vector2 size;
+  float topRoom = 0, share = 0.5f;
+  std::vector<RectTransform*> rest;
+  // Whether the canvas is landscape, and the width the docked panel takes there (0 when not).
+  static bool Landscape();
+  float dockedWidth() const;
   void Update() override;
 };
 

@@ -204,6 +204,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.viewTopDepth = layout::kStripBottomDepth;
     c.rowMargin = tuning::kRowMargin;
     c.smallestSize = tuning::kSmallestView;
+    c.widest = layout::kWidestKeys;
     c.largestSize = tuning::kLargestView;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
@@ -235,18 +236,19 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   GameObject& canvas = ui::MakeCanvas(scene, "GameCanvas");
   parts.canvas = &canvas;
   parts.screen = BuildGameScreen(scene, canvas);
+  parts.cameraController->beside = parts.screen.controls;
   parts.game->ui = parts.screen.ui;
-  // The keyboard and the clue belong to the in-game panel, which the cleared screen replaces.
-  GameObject& inGame = *parts.screen.inGamePanel;
-  BuildKeyboard(inGame, parts);
-  auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
+  // The keyboard and the clue belong to the in-game panel's controls; the cleared screen replaces the panel.
+  GameObject& controls = parts.screen.controls->gameObject();
+  BuildKeyboard(controls, parts);
+  auto& strip = ui::Node(controls, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
   strip.gameObject().AddComponent<engine::WidenWithCanvas>(
       [](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
   // Until the first row is selected the strip says what to do.
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "Tap a row to see its clue", 46, looks::kPaper);
-  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
+  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(controls.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
     i.scroll = parts.cameraScroll;

@@ -9,6 +9,8 @@ namespace layout {
 constexpr float kKeyboardTop = 600;      // keyboard panel: 0 .. 600
 constexpr float kClueBottom = 612, kClueTop = 732;
 constexpr float kPowerUpBottom = 744, kPowerUpTop = 884;
+// The controls' panel, the bands above; docked beside the board in landscape, with a margin over them.
+constexpr float kControlsTop = 920;
 // The upper ones hang from the top edge, depths below it; the board has the room between.
 constexpr float kStripTopDepth = 150, kStripBottomDepth = 260;
 

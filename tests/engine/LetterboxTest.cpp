@@ -1,4 +1,4 @@
-// The canvas takes a phone's shape up to 21:9 and a tablet's up to a square, fits other windows
+// The canvas takes a phone's shape up to 21:9 tall and a wider screen's up to 21:9 across, fits other windows
 // whole and centred, and points map both ways.
 #include "engine/Letterbox.h"
 
@@ -18,7 +18,8 @@ TEST(LetterboxTest, CanvasFitsWholeAndCentredAndPointsMapBothWays) {
       {820, 1180, 1334.2373f, 1920, {0, 0, 820, 1180}},  // a tablet
       {390, 844, 1080, 2337.23f, {0, 0, 390, 844}},      // a tall phone: the canvas takes its height
       {360, 900, 1080, 2520, {0, 30, 360, 840}},         // taller than 21:9: bands above and below
-      {1920, 1080, 1920, 1920, {420, 0, 1080, 1080}},    // wider than square: a centred square
+      {844, 390, 4155.08f, 1920, {0, 0, 844, 390}},      // a phone on its side: the canvas takes its width
+      {1000, 300, 4480, 1920, {150, 0, 700, 300}},       // wider than 21:9: bars beside
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
