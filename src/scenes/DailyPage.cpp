@@ -59,7 +59,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
 
   engine::Text& date = Line(page, "DailyDate", kDateDepth, looks::kBodyFont, looks::kPaper);
   date.bold = false;
-  engine::Text& status = Line(page, "DailyStatus", kStatusDepth, looks::kBodyFont, looks::kMuted);
+  engine::Text& status = Line(page, "DailyStatus", kStatusDepth, looks::kBodyFont, looks::kSoft);
   status.bold = false;
 
   auto& playRt = ui::Node(page, "DailyPlay", {0.5f, 1}, {0, -kPlayDepth}, {kPlayWidth, kPlayHeight});
@@ -94,7 +94,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
                                looks::kTileFont, looks::kPaper);
     number.bold = true;
     auto& month = ui::AddText(ui::Node(cell.gameObject(), "Month", {0.5f, 0.5f}, {0, -40}, {kCellSize, 56}), "",
-                              looks::kSmallFont, looks::kMuted);
+                              looks::kSmallFont, looks::kSoft);
     GameObject& solved = Mark(cell.gameObject(), "Solved", kCellMarkSize, kCellMarkIcon, looks::kDoneBadge,
                               &looks::kNodeCheck);
     solved.SetActive(false);
@@ -121,7 +121,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
     d.card = &looks::kPuzzleCard;
     d.solvedCard = &looks::kPuzzleCardDone;
     d.solvedColor = looks::kGreen;
-    d.waitingColor = looks::kMuted;
+    d.waitingColor = looks::kSoft;
     d.tabTodo = &todo;
     d.tabSolved = &done;
   });

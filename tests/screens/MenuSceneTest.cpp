@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/LevelData.h"
+#include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
@@ -250,6 +251,39 @@ double Luminance(Color c) {
 double Contrast(Color a, Color b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The daily page's lines and the archive's day labels (PLAY's and SHARE's aside) read at 4.5:1 on the card, or the menu's
+// ground, under them: today waiting, and today solved.
+TEST_F(MenuSceneTest, TheDailyPagesLabelsReadAgainstWhatLiesUnderThem) {
+  for (bool solvedToday : {false, true}) {
+    SCOPED_TRACE(solvedToday ? "solved" : "waiting");
+    if (solvedToday) {
+      DailyData data;
+      DailyRecord& today = data.At(DailyStore::Today());
+      today.solved = true;
+      today.progress.wordData.assign(7, WordData("row", {0, 1, 2}, 1));
+      ASSERT_TRUE(engine().storage().WriteAllAtomic(DailyStore::path(), engine::DumpCompact(ToJson(data))));
+    }
+    Open();
+    Settle();
+    Tap("Tab.Daily");
+    int labels = 0;
+    for (engine::Text* text : Object("Page.Daily").GetComponentsInChildren<engine::Text>(true)) {
+      // PLAY and SHARE wear the game's primary button, large and bold, as everywhere.
+      if (auto* image = text->gameObject().parent()->GetComponent<Image>(); image && image->sprite == &looks::kPrimaryButton)
+        continue;
+      Color under = looks::kMenuBackground.color;
+      for (GameObject* o = text->gameObject().parent(); o; o = o->parent())
+        if (auto* image = o->GetComponent<Image>(); image && image->sprite && image->sprite->shape != Shape::Rect) {
+          under = image->sprite->color;
+          break;
+        }
+      EXPECT_GE(Contrast(text->color, under), 4.5) << text->gameObject().name << " \"" << text->text << "\"";
+      ++labels;
+    }
+    EXPECT_GT(labels, 10);
+  }
 }
 
 // The map is a place: each group of five levels stands on its own ground with its own motif and
