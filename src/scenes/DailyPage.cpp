@@ -104,6 +104,15 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   // The tab says at a glance whether today's is done: a gold dot while it waits, a check after.
   GameObject& todo = Mark(tab, "Todo", kTabMarkSize / 2, 0, looks::kTodoDot, nullptr);
   GameObject& done = Mark(tab, "Solved", kTabMarkSize, kTabMarkIcon, looks::kDoneBadge, &looks::kNodeCheck);
+  // Beside the tab's icon, where a phone's tab has its corner, however wide the tab.
+  if (auto* tabRt = tab.GetComponent<RectTransform>()) {
+    const float phoneHalf = (tabRt->anchorMax.x - tabRt->anchorMin.x) * engine::kCanvasWidth / 2;
+    for (GameObject* mark : {&todo, &done}) {
+      auto* rt = mark->GetComponent<RectTransform>();
+      rt->anchorMin.x = rt->anchorMax.x = 0.5f;
+      rt->anchoredPosition.x += phoneHalf;
+    }
+  }
   todo.SetActive(false);
   done.SetActive(false);
 

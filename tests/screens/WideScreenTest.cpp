@@ -137,4 +137,19 @@ TEST_F(WideScreenTest, ATabletsMenuSpreadsItsTabsAcross) {
   EXPECT_NEAR(RectOf("Tab.Map").width, width / 5, 0.01f);
 }
 
+// Today's mark on the daily tab sits by the tab's icon, as on a phone, however wide the tab.
+TEST_F(WideScreenTest, TheDailyTabsMarkStaysByItsIcon) {
+  engine().prefs().SetInt("FirstTime", 1);
+  std::vector<float> offsets;
+  for (auto [width, height] : {std::pair{390, 844}, std::pair{820, 1180}, std::pair{844, 390}}) {
+    Relaunch();
+    engine().prefs().SetInt("FirstTime", 1);
+    Show(SceneId::Menu, width, height);
+    ASSERT_TRUE(Get<engine::RectTransform>("Tab.Daily/Todo").gameObject().activeSelf());
+    offsets.push_back(RectOf("Tab.Daily/Todo").center().x - RectOf("Tab.Daily/Icon").center().x);
+  }
+  EXPECT_NEAR(offsets[1], offsets[0], 0.5f);
+  EXPECT_NEAR(offsets[2], offsets[0], 0.5f);
+}
+
 } // namespace
