@@ -1,5 +1,6 @@
-// Every screen, at the desktop's and the phones' and a tablet's sizes, upright and on their side: each label fits its box with
-// the label margin to spare, and every control lies whole on the screen, large and apart.
+// Every screen, at the desktop's and the phones' and a tablet's sizes, upright and on their side:
+// each label fits its box with the label margin to spare, and every control lies whole on the
+// screen, large and apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -253,8 +253,8 @@ double Contrast(Color a, Color b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The daily page's lines and the archive's day labels (PLAY's and SHARE's aside) read at 4.5:1 on the card, or the menu's
-// ground, under them: today waiting, and today solved.
+// The daily page's lines and the archive's day labels (PLAY's and SHARE's aside) read at 4.5:1
+// on the card, or the menu's ground, under them: today waiting, and today solved.
 TEST_F(MenuSceneTest, TheDailyPagesLabelsReadAgainstWhatLiesUnderThem) {
   for (bool solvedToday : {false, true}) {
     SCOPED_TRACE(solvedToday ? "solved" : "waiting");
@@ -271,8 +271,8 @@ TEST_F(MenuSceneTest, TheDailyPagesLabelsReadAgainstWhatLiesUnderThem) {
     int labels = 0;
     for (engine::Text* text : Object("Page.Daily").GetComponentsInChildren<engine::Text>(true)) {
       // PLAY and SHARE wear the game's primary button, large and bold, as everywhere.
-      if (auto* image = text->gameObject().parent()->GetComponent<Image>(); image && image->sprite == &looks::kPrimaryButton)
-        continue;
+      const auto* button = text->gameObject().parent()->GetComponent<Image>();
+      if (button && button->sprite == &looks::kPrimaryButton) continue;
       Color under = looks::kMenuBackground.color;
       for (GameObject* o = text->gameObject().parent(); o; o = o->parent())
         if (auto* image = o->GetComponent<Image>(); image && image->sprite && image->sprite->shape != Shape::Rect) {
