@@ -44,6 +44,7 @@ int RunDesktop(const GameOptions& options) {
   engine::Engine engine(engine::EngineConfig{platform, WORDSPINE_ASSETS_DIR, seed});
   // A frame's saves are flushed to disk beside the loop, not in it.
   engine.storage().SetBackgroundWrites(true);
+  engine.logger().developerLines = options.verbose;
   SceneOptions scenes;
   if (!options.pack.empty()) scenes.packResource = options.pack;
   RegisterWordspineScenes(engine, scenes);

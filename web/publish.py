@@ -49,7 +49,7 @@ def manifest(icons):
         "start_url": "./",
         "scope": "./",
         "display": "standalone",
-        "orientation": "portrait",
+        "orientation": "any",
         "theme_color": BACKGROUND,
         "background_color": BACKGROUND,
         "categories": ["games", "entertainment"],

@@ -59,7 +59,7 @@ void WordScript::SelectTile(TileScript* tile) {
   // guards against a broken invariant.
   for (size_t guard = 0; guard <= wordTiles.size(); ++guard) {
     if (_isSolved) {
-      engine::Log("HOW");
+      engine::DeveloperLog("HOW");
       return;
     }
     if (_selectedTile) _selectedTile->SetNormal();
@@ -319,12 +319,12 @@ void WordScript::SaveWord() {
         if (std::find(indexes.begin(), indexes.end(), p) == indexes.end()) indexes.push_back(p);
       const float percent = WordManager::Instance()->GetCurrentPercent();
       entry = WordData(_word, std::move(indexes), entry.percent > percent ? entry.percent : percent);
-      engine::Log(_word + " Updated " + std::to_string(entry.indexes.size()));
+      engine::DeveloperLog(_word + " Updated " + std::to_string(entry.indexes.size()));
       return;
     }
   }
   record.wordData.emplace_back(_word, _unlockedLetterIndexes, 0.0f);
-  engine::Log(_word + " Saved " + std::to_string(_unlockedLetterIndexes.size()));
+  engine::DeveloperLog(_word + " Saved " + std::to_string(_unlockedLetterIndexes.size()));
 }
 
 // A wrong row shakes as well as flashes, so that colour is not the only sign. It ends where it

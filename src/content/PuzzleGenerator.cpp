@@ -44,9 +44,9 @@ std::vector<WordWithIndex> PuzzleGenerator::Draw(const std::string& verticalWord
   auto& random = engine::Engine::Get().random();
   std::vector<WordWithIndex> result(letters.size());
   for (size_t k = 0; k < letters.size(); ++k) {
-    engine::Log(std::to_string(inRange_));
+    engine::DeveloperLog(std::to_string(inRange_));
     const auto& kept = holding_[static_cast<unsigned char>(letters[k])];
-    engine::Log(std::to_string(kept.size()) + "  matching " + std::string(1, letters[k]));
+    engine::DeveloperLog(std::to_string(kept.size()) + "  matching " + std::string(1, letters[k]));
     if (kept.empty()) continue;
     const Candidate& pick = kept[random.Range(static_cast<int>(kept.size()))];
     result[k] = WordWithIndex(*pick.word, pick.first);

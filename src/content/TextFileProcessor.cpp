@@ -42,7 +42,7 @@ void TextFileProcessor::Start() {
     return;
   }
   if (!storage.Exists(path)) {
-    engine::Log("File not found: " + path);
+    engine::DeveloperLog("File not found: " + path);
     return;
   }
   auto text = storage.ReadAll(path);

@@ -92,7 +92,7 @@ void GameManager::StartGame() {
   int index = PuzzleIndex();
   // Widened: a damaged preferences file may hold the largest int.
   analytics.GameStarted(std::to_string(StoredPreferences::GetInt(pref::FirstTime) != 0 ? index + 1LL : 0LL));
-  engine::Log(std::to_string(index));
+  engine::DeveloperLog(std::to_string(index));
   analytics.GameStarted(std::to_string(index));
 }
 

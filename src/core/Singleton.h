@@ -21,7 +21,7 @@ class Singleton : public engine::Component {
  public:
   static T* Instance() {
     if (m_ShuttingDown) {
-      engine::Log("[Singleton] Instance '" + TypeName() + "' already destroyed. Returning null.");
+      engine::DeveloperLog("[Singleton] Instance '" + TypeName() + "' already destroyed. Returning null.");
       return nullptr;
     }
     std::lock_guard<std::recursive_mutex> lock(m_Lock);

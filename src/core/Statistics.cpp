@@ -41,6 +41,11 @@ void Statistics::Write() {
       "Statistics are saved again in " + path());
 }
 
+void Statistics::Clear() {
+  record_ = {};
+  Write();
+}
+
 DayCounts& Statistics::Today() {
   return record_.Day(engine::LocalDay(engine::Engine::Get().platform().WallTime()));
 }

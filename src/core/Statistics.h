@@ -33,6 +33,8 @@ class Statistics : public Singleton<Statistics> {
   // The daily puzzle of `puzzleDay` (engine::DayNumber) cleared at `now`: counts for the streak
   // only when it is the puzzle of now's local day.
   void DailySolved(int64_t puzzleDay, const engine::WallClock& now);
+  // Back to a new player's record, written at once (starting over).
+  void Clear();
 
   // The file's full path in the running engine's data folder.
   static std::string path();

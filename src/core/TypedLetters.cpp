@@ -55,3 +55,9 @@ void TypedLetters::Set(const std::string& board, int row, const std::string& typ
   rows_[row] = typed;
   engine::Engine::Get().storage().WriteSoon(path(), [this] { return Text(); }, Cannot(), Again());
 }
+
+void TypedLetters::Clear() {
+  board_.clear();
+  rows_.clear();
+  engine::Engine::Get().storage().WriteSoon(path(), [this] { return Text(); }, Cannot(), Again());
+}

@@ -17,6 +17,8 @@ class TypedLetters : public Singleton<TypedLetters> {
   std::string Typed(const std::string& board, int row) const;
   // Row `row` of `board` now shows `typed` ("." for a tile without a typed letter).
   void Set(const std::string& board, int row, const std::string& typed);
+  // Forgets every typed letter (a reset of progress).
+  void Clear();
 
   void Awake() override;
   void OnDestroy() override;

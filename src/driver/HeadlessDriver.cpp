@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -112,6 +113,19 @@ void HeadlessDriver::Key(const std::string& letter) {
   KeyScript* key = letter == "backspace" ? keyboard->backSpace : keyboard->KeyFor(letter);
   if (!key) throw ScriptError("no key for '" + letter + "'");
   Tap(key->gameObject().GetComponent<engine::RectTransform>()->worldRect().center());
+}
+
+void HeadlessDriver::Press(const std::string& name) {
+  using engine::Key;
+  static const std::map<std::string, Key> kKeys{
+      {"tab", Key::Tab},   {"return", Key::Return}, {"space", Key::Space}, {"escape", Key::Escape},      {"up", Key::Up},
+      {"down", Key::Down}, {"left", Key::Left},     {"right", Key::Right}, {"backspace", Key::Backspace}};
+  engine::KeyPress press;
+  if (auto it = kKeys.find(name); it != kKeys.end()) press.key = it->second;
+  else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') press = {Key::Letter, name[0]};
+  else throw ScriptError("press takes a letter or tab, return, space, escape, up, down, left, right or backspace");
+  engine_.input().QueueKey(press);
+  Frames(1);
 }
 
 void HeadlessDriver::Type(const std::string& word) {
@@ -301,6 +315,7 @@ void HeadlessDriver::Run(const std::string& line, std::ostream& out) {
     Drag({ParseFloat(args[1]), ParseFloat(args[2])}, {ParseFloat(args[3]), ParseFloat(args[4])}, ParseFloat(args[5]));
   } else if (cmd == "tap-button") { need(1); TapButton(args[1]); }
   else if (cmd == "fill-row") { need(1); FillRow(ParseInt(args[1])); }
+  else if (cmd == "press") { need(1); Press(args[1]); }
   else if (cmd == "screenshot") { need(1); Screenshot(args[1]); }
   else if (cmd == "dump") { need(0); out << engine::DumpCompact(Dump()) << std::endl; }
   else if (cmd == "quit") { need(0); engine_.Quit(); }
@@ -349,6 +364,7 @@ int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker&
     std::unique_ptr<engine::Platform> platform = make(dataDir);
     if (options.date) platform->PinWallClock(options.PinnedClock(platform->WallTime().utcOffsetMinutes));
     engine::Engine engine(engine::EngineConfig{*platform, WORDSPINE_ASSETS_DIR, seed});
+    engine.logger().developerLines = options.verbose;
     // The monkey's report is its output: a million events of developer lines would bury it.
     if (monkeying) engine.logger().SetSink([](const std::string&) {});
     SceneOptions scenes;

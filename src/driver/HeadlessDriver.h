@@ -25,8 +25,8 @@ class HeadlessDriver {
  public:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr float kTypeInterval = 0.15f;
-  // Screenshots are drawn one pixel per layout unit, in the screen's shape: a phone's is the
-  // canvas; a wider screen's shows the background beside the canvas's column.
+  // Screenshots are drawn one pixel per layout unit, in the screen's shape: a phone's or a
+  // tablet's is the canvas; a screen wider than a square shows the background beside it.
   static constexpr int kShotWidth = 1080, kShotHeight = 1920;
   // The platform a headless run plays on, over a data folder (empty: the platform's own).
   using PlatformMaker = std::function<std::unique_ptr<engine::Platform>(const std::string& dataFolder)>;
@@ -48,6 +48,9 @@ class HeadlessDriver {
   void TapTile(int row, int column);
   void Key(const std::string& letter);  // a letter, or "backspace"
   void Type(const std::string& word);
+  // A physical key, as a keyboard would give it: a letter, or tab, return, space, escape, the arrows
+  // or backspace; one frame.
+  void Press(const std::string& name);
   void Drag(engine::Vector2 from, engine::Vector2 to, double seconds);
   void TapButton(const std::string& nameOrPath);
   void Screenshot(const std::string& path);

@@ -92,7 +92,7 @@ void Monkey::Act() {
   }
 }
 
-engine::Vector2 Monkey::AnyPoint() { return {Between(0, engine::kCanvasWidth), Between(0, engine::CanvasHeight())}; }
+engine::Vector2 Monkey::AnyPoint() { return {Between(0, engine::CanvasWidth()), Between(0, engine::CanvasHeight())}; }
 
 void Monkey::PressKey(bool backspace) {
   auto* keyboard = engine_.scene() ? engine_.scene()->FindObjectOfType<KeyboardManger>() : nullptr;
@@ -143,8 +143,8 @@ void Monkey::TapControl() {
 
 void Monkey::PressPhysicalKey() {
   using engine::Key;
-  static constexpr Key kKeys[] = {Key::Backspace, Key::Return, Key::Escape, Key::Up,  Key::Down,
-                                  Key::Left,      Key::Right,  Key::Tab,    Key::CapsLock};
+  static constexpr Key kKeys[] = {Key::Backspace, Key::Return, Key::Space, Key::Escape,  Key::Up,
+                                  Key::Down,      Key::Left,   Key::Right, Key::Tab,     Key::CapsLock};
   engine::KeyPress press;
   if (Chance(0.7f)) press = {Key::Letter, kLetters[random_.Range(26)]};
   else press = {kKeys[random_.Range(static_cast<int>(std::size(kKeys)))], 0};

@@ -5,20 +5,20 @@
 
 namespace engine {
 
-float Camera::aspect() const { return kCanvasWidth / kCanvasHeight; }
+float Camera::aspect() const { return CanvasWidth() / kCanvasHeight; }
 
 float Camera::viewHalfHeight() const { return orthographicSize * CanvasHeight() / kCanvasHeight; }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {
   Vector3 c = gameObject().position();
   float halfH = viewHalfHeight(), halfW = orthographicSize * aspect();
-  return {c.x + (s.x / kCanvasWidth * 2 - 1) * halfW, c.y + (s.y / CanvasHeight() * 2 - 1) * halfH, c.z};
+  return {c.x + (s.x / CanvasWidth() * 2 - 1) * halfW, c.y + (s.y / CanvasHeight() * 2 - 1) * halfH, c.z};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 w) const {
   Vector3 c = gameObject().position();
   float halfH = viewHalfHeight(), halfW = orthographicSize * aspect();
-  return {((w.x - c.x) / halfW + 1) * 0.5f * kCanvasWidth, ((w.y - c.y) / halfH + 1) * 0.5f * CanvasHeight()};
+  return {((w.x - c.x) / halfW + 1) * 0.5f * CanvasWidth(), ((w.y - c.y) / halfH + 1) * 0.5f * CanvasHeight()};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 s) const { return Ray{ScreenToWorldPoint(s), gameObject().forward()}; }

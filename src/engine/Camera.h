@@ -1,6 +1,7 @@
 // Orthographic camera looking along +z. orthographicSize is half the height of the design's
-// 1080 x 1920 canvas in world units, and aspect() that canvas's; a taller canvas shows more of the
-// world above and below at the same scale. Screen points are layout units, origin bottom left.
+// 1920-unit canvas height in world units, and aspect() the running canvas's width over that; a
+// taller canvas shows more of the world above and below, a wider one more beside, at the same
+// scale. Screen points are layout units, origin bottom left.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -97,7 +97,10 @@ float Engine::sceneArrival() const {
   return static_cast<float>(std::min(1.0, (time_ - sceneStartedAt_) / frameLooks_.sceneFade));
 }
 
-void Engine::SetScreenSize(int width, int height) { canvasHeight_ = Letterbox::CanvasHeightFor(width, height); }
+void Engine::SetScreenSize(int width, int height) {
+  canvasHeight_ = Letterbox::CanvasHeightFor(width, height);
+  canvasWidth_ = Letterbox::CanvasWidthFor(width, height);
+}
 
 bool Engine::Paint(bool whole) {
   Painter* painter = platform_.painter();
@@ -155,6 +158,10 @@ Logger::Logger() : sink_([](const std::string& line) { fprintf(stderr, "%s\n", l
 void Log(const std::string& line) {
   if (Engine::Exists()) Engine::Get().logger().Write(line);
   else fprintf(stderr, "%s\n", line.c_str());
+}
+
+void DeveloperLog(const std::string& line) {
+  if (Engine::Exists()) Engine::Get().logger().WriteDeveloper(line);
 }
 
 }  // namespace engine

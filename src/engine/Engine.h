@@ -96,6 +96,7 @@ class Engine {
   // say it at the start and whenever it changes; tests and tools leave the design's 1080 x 1920.
   void SetScreenSize(int width, int height);
   float canvasHeight() const { return canvasHeight_; }
+  float canvasWidth() const { return canvasWidth_; }
 
   Input& input() { return input_; }
   // Read on first use, so that a program that never asks (an authoring tool) never touches it.
@@ -139,7 +140,7 @@ class Engine {
   Input input_;
   std::unique_ptr<EventSystem> events_;
   FrameLooks frameLooks_;
-  float canvasHeight_ = 1920;
+  float canvasHeight_ = 1920, canvasWidth_ = 1080;
   FrameBuilder frame_;
 };
 

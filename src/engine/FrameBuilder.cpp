@@ -63,9 +63,9 @@ bool FrameBuilder::PaintFrame(Engine& engine, Painter& painter) { return painter
 
 const DrawList& FrameBuilder::Build(Engine& engine, PixelSize output) {
   looks_ = engine.frameLooks();
-  list_.letterbox = Letterbox(output.width, output.height, engine.canvasHeight());
+  list_.letterbox = Letterbox(output.width, output.height, engine.canvasWidth(), engine.canvasHeight());
   list_.items.clear();
-  canvas_ = {0, 0, kCanvasWidth, engine.canvasHeight()};
+  canvas_ = {0, 0, engine.canvasWidth(), engine.canvasHeight()};
   clipSet_ = false;
   Camera* camera = engine.scene() ? Camera::main() : nullptr;
   Color bg = camera ? camera->background : looks_.noCamera;
@@ -74,6 +74,7 @@ const DrawList& FrameBuilder::Build(Engine& engine, PixelSize output) {
   if (!engine.scene()) return list_;
   if (camera) AddWorld(*engine.scene(), *camera);
   pressed_ = engine.eventSystem().pressed();
+  focused_ = engine.eventSystem().focused();
   EventSystem::ForEachInDrawOrder(*engine.scene(), [this](GameObject& obj) { AddUiObject(obj); });
   if (float arrived = engine.sceneArrival(); arrived < 1) {
     SetClip(canvas_);
@@ -130,7 +131,7 @@ void FrameBuilder::AddWorld(Scene& scene, const Camera& camera) {
       CanvasBox box{at.x, at.y, s->size.x * std::fabs(scale.x) * unitsPerWorld,
                     s->size.y * std::fabs(scale.y) * unitsPerWorld, obj.localRotationZ};
       AddSprite(s->sprite, box, s->color);
-      if (Highlighted(obj)) AddRing(box, s->sprite);
+      if (Highlighted(obj)) AddRing(box, s->sprite, looks_.highlight, looks_.highlightShare, looks_.highlightMinPixels);
     } else {
       auto* t = static_cast<const Text*>(item.look);
       AddText(*t, at, t->fontSize * std::fabs(scale.y) * unitsPerWorld, 0, 0, false);
@@ -186,7 +187,10 @@ void FrameBuilder::AddUiObject(GameObject& obj) {
     }
   }
   SetClip(clip);
-  if (Highlighted(obj)) AddRing(box, image ? image->sprite : nullptr);
+  const Sprite* look = image ? image->sprite : nullptr;
+  if (Highlighted(obj)) AddRing(box, look, looks_.highlight, looks_.highlightShare, looks_.highlightMinPixels);
+  if (focused_ && &focused_->gameObject() == &obj)
+    AddRing(box, look, looks_.focus, looks_.focusShare, looks_.focusMinPixels);
   if (auto* text = obj.GetComponent<Text>(); text && text->enabled) {
     Vector2 anchor{box.cx, box.cy};
     if (text->align == TextAlign::Left) anchor.x = box.cx - box.width / 2;
@@ -241,16 +245,16 @@ void FrameBuilder::AddSwitch(const CanvasBox& box, bool on, bool dimmed) {
   AddShape(Shape::Circle, {kx, box.cy, d, d, 0}, knob, 0, {0, 0, 0, 0});
 }
 
-void FrameBuilder::AddRing(const CanvasBox& box, const Sprite* look) {
-  if (looks_.highlight.a <= 0) return;
+void FrameBuilder::AddRing(const CanvasBox& box, const Sprite* look, Color color, float share, float minPixels) {
+  if (color.a <= 0) return;
   float shorter = std::min(box.width, box.height);
-  float t = std::max(looks_.highlightMinPixels / list_.letterbox.scale(), shorter * looks_.highlightShare);
+  float t = std::max(minPixels / list_.letterbox.scale(), shorter * share);
   float radius = (look && look->shape != Shape::Rect ? look->radius : 0) * shorter;
   DrawItem item;
   item.kind = DrawItem::Kind::Box;
   item.box = {box.cx, box.cy, box.width + 2 * t, box.height + 2 * t, box.degrees};
   item.radius = radius + t;
-  item.outline = looks_.highlight;
+  item.outline = color;
   item.outlineWidth = t;
   list_.items.push_back(std::move(item));
 }

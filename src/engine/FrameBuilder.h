@@ -1,8 +1,9 @@
 // Turns the engine's current scene into the frame's DrawList: the world through the main camera
 // (sprites as their shapes, farther z first, then by sortingOrder; world labels with the sprite
 // they sit on), then the UI canvases in the event system's draw order (images with fill and
-// rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight rings, scroll views clipped to
-// their viewport), every look decided by the engine's FrameLooks, laid out for an output size.
+// rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight and focus
+// rings, scroll views clipped to their viewport), every look decided by the engine's FrameLooks,
+// laid out for an output size.
 //
 // Owns the list it returns (valid until the next Build) and the figures of the icons it has
 // met; one per painter, main thread, after Engine::Step.
@@ -51,7 +52,7 @@ class FrameBuilder {
   void AddSprite(const Sprite* sprite, const CanvasBox& box, Color tint);
   void AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline);
   void AddSwitch(const CanvasBox& box, bool on, bool dimmed);
-  void AddRing(const CanvasBox& box, const Sprite* look);
+  void AddRing(const CanvasBox& box, const Sprite* look, Color color, float share, float minPixels);
   void AddText(const Text& text, Vector2 anchor, float fontSize, float maxWidth, float maxHeight, bool dimmed);
   Color Dim(Color c) const;
   // The icon's figure, made once per shape and colour and shared by every list (null for boxes).
@@ -62,6 +63,7 @@ class FrameBuilder {
   ClipBox canvas_{}, clip_{};
   bool clipSet_ = false;
   const PointerHandler* pressed_ = nullptr;  // this frame's held control
+  const PointerHandler* focused_ = nullptr;  // and the keyboard's
   std::vector<WorldItem> world_;  // scratch, kept to reuse its memory
   std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
 };

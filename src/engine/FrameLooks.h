@@ -16,6 +16,10 @@ struct FrameLooks {
   float highlightShare = 0;        // its thickness, share of the object's shorter side
   float highlightMinPixels = 0;    // and never thinner than this many output pixels
 
+  Color focus{0, 0, 0, 0};     // ring around the control the keyboard's focus rests on
+  float focusShare = 0;         // its thickness, share of the control's shorter side
+  float focusMinPixels = 0;     // and never thinner than this many output pixels
+
   Color switchOn{0, 0, 0, 0}, switchOff{0, 0, 0, 0}, knob{0, 0, 0, 0};
   float switchAspect = 1;       // track width over height
   float knobShadowAlpha = 0;    // the knob's shadow, black at this share of the knob's alpha

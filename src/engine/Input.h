@@ -22,7 +22,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Backspace, Return, Escape, Up, Down, Left, Right, Tab, CapsLock, Letter };
+enum class Key { None, Backspace, Return, Space, Escape, Up, Down, Left, Right, Tab, CapsLock, Letter };
 
 struct KeyPress {
   Key key = Key::None;

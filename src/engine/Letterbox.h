@@ -1,4 +1,5 @@
-// Where the layout canvas (1080 units wide, kCanvasHeight..kTallestCanvasHeight tall) sits in an
+// Where the layout canvas (kCanvasWidth..kWidestCanvasWidth wide, kCanvasHeight..kTallestCanvasHeight
+// tall) sits in an
 // output of some size in pixels: scaled to fit whole, centred, with the spare sides filled by the
 // frame's bar colour. Converts between canvas units (origin bottom left, y up) and output pixels
 // (origin top left, y down). A plain value, recomputed whenever the output size changes; the frame
@@ -16,16 +17,22 @@ struct PixelRect {
 
 class Letterbox {
  public:
-  // The canvas of the given height (canvas units) in an output of the given size (pixels).
+  // The canvas of the given size (canvas units) in an output of the given size (pixels).
+  Letterbox(int outputWidth, int outputHeight, float canvasWidth, float canvasHeight);
+  // The phone-wide canvas of the given height.
   Letterbox(int outputWidth, int outputHeight, float canvasHeight);
-  // The canvas shaped for the output: as tall as the output's shape allows, within the bounds.
+  // The canvas shaped for the output: as tall, or as wide, as the output's shape allows, within the bounds.
   Letterbox(int outputWidth, int outputHeight);
   // The canvas height a screen of this size gets: its own shape, clamped to 16:9 .. 21:9.
   static float CanvasHeightFor(int outputWidth, int outputHeight);
+  // And its width: 1080 for a phone's shape; a wider screen's own shape at the 1920 height, up to
+  // a square.
+  static float CanvasWidthFor(int outputWidth, int outputHeight);
 
   int outputWidth() const { return width_; }
   int outputHeight() const { return height_; }
   float canvasHeight() const { return canvasHeight_; }
+  float canvasWidth() const { return canvasWidth_; }
   // Pixels per canvas unit.
   float scale() const { return scale_; }
   // The canvas in output pixels.
@@ -35,12 +42,13 @@ class Letterbox {
   Vector2 ToCanvas(float pixelX, float pixelY) const;
 
   bool operator==(const Letterbox& o) const {
-    return width_ == o.width_ && height_ == o.height_ && canvasHeight_ == o.canvasHeight_;
+    return width_ == o.width_ && height_ == o.height_ && canvasWidth_ == o.canvasWidth_ &&
+           canvasHeight_ == o.canvasHeight_;
   }
 
  private:
   int width_, height_;
-  float canvasHeight_;
+  float canvasWidth_, canvasHeight_;
   float scale_;
   PixelRect canvas_;
 };

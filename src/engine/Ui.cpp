@@ -9,6 +9,7 @@
 namespace engine {
 
 float CanvasHeight() { return Engine::Exists() ? Engine::Get().canvasHeight() : kCanvasHeight; }
+float CanvasWidth() { return Engine::Exists() ? Engine::Get().canvasWidth() : kCanvasWidth; }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
   anchorMin = {0, 0};
@@ -20,7 +21,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 
 namespace {
 struct ParentFrame {
-  Rect rect{0, 0, kCanvasWidth, CanvasHeight()};
+  Rect rect{0, 0, CanvasWidth(), CanvasHeight()};
   Vector3 scale = Vector3::One();
 };
 
@@ -102,6 +103,38 @@ void ScrollRect::Update() {
   SetVerticalNormalizedPosition(position_);
 }
 
+void WidenWithCanvas::Update() {
+  GameObject* parent = gameObject().parent();
+  auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  const float width = prt ? SafeDiv(prt->worldRect().width, parent->lossyScale().x) : CanvasWidth();
+  gameObject().localScale.x = std::clamp(width / kCanvasWidth, 1.0f, std::max(most, 1.0f));
+}
+
+bool SideDock::Landscape() { return CanvasWidth() > kLandscape * CanvasHeight(); }
+
+float SideDock::dockedWidth() const {
+  if (!Landscape() || size.x <= 0 || size.y <= 0) return 0;
+  const float scale = std::min((CanvasHeight() - topRoom) / size.y, share * CanvasWidth() / size.x);
+  return size.x * scale;
+}
+
+void SideDock::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  const float width = dockedWidth();
+  if (width > 0) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = size;
+    const float scale = width / size.x;
+    gameObject().localScale = {scale, scale, 1};
+  } else {
+    rt->Stretch();
+    gameObject().localScale = Vector3::One();
+  }
+  for (RectTransform* r : rest) r->Stretch(0, 0, width, 0);
+}
+
 void LayoutGroup::Arrange() {
   std::vector<RectTransform*> items;
   for (auto* child : gameObject().children())
@@ -177,6 +210,8 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 point) const {
 }
 
 void EventSystem::Reset() {
+  focused_.Reset();
+  arrowsMoveFocus = true;
   pressed_.Reset();
   pressedOver_ = false;
   dragging_.Reset();
@@ -184,8 +219,72 @@ void EventSystem::Reset() {
   dragStarted_ = false;
 }
 
+PointerHandler* EventSystem::focused() const {
+  PointerHandler* f = focused_.get();
+  return f && f->enabled && f->gameObject().activeInHierarchy() && f->Focusable() ? f : nullptr;
+}
+
+std::vector<PointerHandler*> EventSystem::Reachable() const {
+  struct Place {
+    PointerHandler* handler;
+    float top, x;
+  };
+  std::vector<Place> places;
+  if (!Engine::Exists() || !Engine::Get().scene()) return {};
+  ForEachInDrawOrder(*Engine::Get().scene(), [&](GameObject& obj) {
+    for (auto& c : obj.components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (!h || !h->enabled || !h->Focusable()) continue;
+      Vector2 centre = obj.GetComponent<RectTransform>()->worldRect().center();
+      auto hits = RaycastAll(centre);
+      if (!hits.empty() && FindHandler(hits.front().object, false) == h) places.push_back({h, centre.y, centre.x});
+    }
+  });
+  // Rows a little apart in height count as one line: a keyboard's keys, a tab bar.
+  constexpr float kLine = 20;
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    float la = std::round(-a.top / kLine), lb = std::round(-b.top / kLine);
+    return la != lb ? la < lb : a.x < b.x;
+  });
+  std::vector<PointerHandler*> out;
+  for (const Place& p : places) out.push_back(p.handler);
+  return out;
+}
+
+void EventSystem::MoveFocus(int step) {
+  std::vector<PointerHandler*> order = Reachable();
+  if (order.empty()) return;
+  const int n = static_cast<int>(order.size());
+  auto at = std::find(order.begin(), order.end(), focused());
+  int next = at == order.end() ? (step > 0 ? 0 : n - 1) : ((static_cast<int>(at - order.begin()) + step) % n + n) % n;
+  focused_.Reset(order[next]);
+}
+
+void EventSystem::ReadFocusKeys() {
+  for (const KeyPress& press : Engine::Get().input().keysDown()) {
+    switch (press.key) {
+      case Key::Tab: MoveFocus(1); break;
+      case Key::Right:
+      case Key::Down:
+        if (arrowsMoveFocus) MoveFocus(1);
+        break;
+      case Key::Left:
+      case Key::Up:
+        if (arrowsMoveFocus) MoveFocus(-1);
+        break;
+      case Key::Return:
+      case Key::Space:
+        if (PointerHandler* f = focused()) f->OnPointerClick();
+        break;
+      default: break;
+    }
+  }
+}
+
 void EventSystem::Process() {
   Input& in = Engine::Get().input();
+  ReadFocusKeys();
+  if (in.GetMouseButtonDown(0)) focused_.Reset();
   Vector2 p = in.mousePosition();
   auto hits = RaycastAll(p);
   GameObject* top = hits.empty() ? nullptr : hits.front().object;

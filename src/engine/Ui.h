@@ -15,14 +15,22 @@
 
 namespace engine {
 
-// The layout canvas is always 1080 units wide. Its height follows the screen's shape, from the
-// design's 16:9 (1920) up to a 21:9 tall phone (2520); wider screens get the 1920 column, centred.
-// Layouts anchor to the top or the bottom edge; what must fit lays itself out for 1920.
+// The layout canvas is 1080 units wide on a phone. Its height follows the screen's shape, from the
+// design's 16:9 (1920) up to a 21:9 tall phone (2520); a wider screen (a tablet, a phone on its
+// side) keeps the 1920 and widens the canvas with it, up to 21:9 across, beyond which it is
+// centred. Layouts anchor to the top or the bottom edge and keep their content to a centred 1080
+// column or stretch across (a landscape canvas may set panels side by side, SideDock); what must
+// fit lays itself out for 1080 x 1920.
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kTallestCanvasHeight = kCanvasWidth * 21 / 9;
-// The running engine's canvas height (kCanvasHeight when there is none).
+constexpr float kWidestCanvasWidth = kCanvasHeight * 21 / 9;
+// The smallest screen, in points, every layout is made to fit (its labels and controls are checked
+// there); the desktop window keeps to it.
+constexpr int kSmallestScreenWidth = 360, kSmallestScreenHeight = 640;
+// The running engine's canvas height and width (kCanvasHeight, kCanvasWidth when there is none).
 float CanvasHeight();
+float CanvasWidth();
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
@@ -68,6 +76,8 @@ class PointerHandler : public Component {
  public:
   virtual bool HandlesClick() const { return false; }
   virtual bool HandlesDrag() const { return false; }
+  // Whether the keyboard's focus may rest on it: a control that a click would work.
+  virtual bool Focusable() const { return HandlesClick(); }
   virtual void OnPointerClick() {}
   virtual void OnPointerEnter() {}
   virtual void OnPointerExit() {}
@@ -79,6 +89,7 @@ class Button : public PointerHandler {
   bool interactable = true;
   CallbackList<> onClick;
   bool HandlesClick() const override { return true; }
+  bool Focusable() const override { return interactable; }
   void OnPointerClick() override;
 };
 
@@ -91,6 +102,7 @@ class Toggle : public PointerHandler {
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
   CallbackList<bool> onValueChanged;
   bool HandlesClick() const override { return true; }
+  bool Focusable() const override { return interactable; }
   void OnPointerClick() override;
 
  private:
@@ -137,6 +149,32 @@ class DimGroup : public Component {
   bool dimmed = false;
 };
 
+// Widens its object with its parent beyond a phone's width: its x scale is the parent's width (in
+// the parent's units) over kCanvasWidth, from 1 up to `most` (labels keep their size: text follows
+// the y scale).
+class WidenWithCanvas : public Component {
+ public:
+  float most = 1;
+  void Update() override;
+};
+
+// On a landscape canvas (wider than `landscape` times its height), stands its object at the
+// canvas's right edge, `size` in its own units scaled up to fill the height below `topRoom` and at
+// most `share` of the width, and pulls each of `rest` (rectangles that fill the canvas: a sibling,
+// another canvas's layer) in from the right to leave it the room. Elsewhere its object, and
+// `rest`, fill the parent as a phone lays them out.
+class SideDock : public Component {
+ public:
+  static constexpr float kLandscape = 1.2f;
+  Vector2 size;
+  float topRoom = 0, share = 0.5f;
+  std::vector<RectTransform*> rest;
+  // Whether the canvas is landscape, and the width the docked panel takes there (0 when not).
+  static bool Landscape();
+  float dockedWidth() const;
+  void Update() override;
+};
+
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.
 class LayoutGroup : public Component {
  public:
@@ -152,6 +190,12 @@ using UnityEvent = CallbackList<>;
 // Ray casts the pointer against every UI element of the current scene, top-most first, and
 // dispatches enter, exit, click and drag. A press that moves more than kDragThreshold becomes a
 // drag of the nearest scroll view and clicks nothing.
+//
+// It also keeps the keyboard's focus: Tab, and the arrows unless the scene takes them for itself
+// (arrowsMoveFocus), move it over the controls a tap could reach now (shown, working, not covered
+// nor scrolled away), in reading order, top to bottom and left to right; Return or Space clicks
+// it. The frame draws a ring round it; a pointer press puts the ring away until the keyboard
+// moves it again.
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 24;
@@ -169,9 +213,18 @@ class EventSystem {
   // The control held down under the pointer, which draws pressed; none while dragging or once the
   // pointer has left it.
   const PointerHandler* pressed() const { return pressedOver_ ? pressed_.get() : nullptr; }
+  // The control the keyboard's focus rests on, or none.
+  PointerHandler* focused() const;
+  // On with every scene (Reset); a scene whose arrows mean something else turns it off.
+  bool arrowsMoveFocus = true;
 
  private:
-  Handle<PointerHandler> pressed_, dragging_, hovered_;
+  // The controls a tap could reach now, in reading order.
+  std::vector<PointerHandler*> Reachable() const;
+  void MoveFocus(int step);
+  void ReadFocusKeys();
+
+  Handle<PointerHandler> pressed_, dragging_, hovered_, focused_;
   bool pressedOver_ = false;
   Vector2 pressPosition_;
   bool dragStarted_ = false;

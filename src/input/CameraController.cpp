@@ -13,7 +13,8 @@ void CameraController::Start() { Invoke("Adjust", 0.3f, [this] { Adjust(); }); }
 
 void CameraController::Update() {
   // Not at the end of a puzzle, which shows the whole board its own way.
-  if (framedFor_ > 0 && framedFor_ != engine::CanvasHeight() && !GameManager::Instance()->gameOver) Adjust();
+  const bool turned = framedForHeight_ != engine::CanvasHeight() || framedForWidth_ != engine::CanvasWidth();
+  if (framedForHeight_ > 0 && turned && !GameManager::Instance()->gameOver) Adjust();
 }
 
 void CameraController::Adjust() {
@@ -33,13 +34,18 @@ void CameraController::Adjust() {
   if (!any) tiles = bound;
   // Sizes at which the width, and the height within the band, just fit; the view's half-height is
   // the size scaled by the canvas's height over the reference one.
-  const float height = engine::CanvasHeight();
-  framedFor_ = height;
+  const float height = engine::CanvasHeight(), width = engine::CanvasWidth();
+  framedForHeight_ = height;
+  framedForWidth_ = width;
   const float tall = height / engine::kCanvasHeight;
-  const float viewTop = (height - viewTopDepth) / height, viewBottom = this->viewBottom / height;
-  const float forWidth = (tiles.extents.x + rowMargin) / _camera->aspect();
+  const float besideWidth = beside ? beside->dockedWidth() : 0;
+  const float viewTop = (height - viewTopDepth) / height;
+  const float viewBottom = besideWidth > 0 ? 0 : this->viewBottom / height;
+  const float viewRight = (width - besideWidth) / width;
+  const float grow = std::clamp(width * viewRight / engine::kCanvasWidth, 1.0f, std::max(widest, 1.0f));
+  const float forWidth = (tiles.extents.x + rowMargin) / (_camera->aspect() * viewRight);
   const float forHeight = (tiles.extents.y + rowMargin) / ((viewTop - viewBottom) * tall);
-  float size = std::max(smallestSize, forHeight <= largestSize ? std::max(forWidth, forHeight) : forWidth);
+  float size = std::max(smallestSize / grow, forHeight <= largestSize ? std::max(forWidth, forHeight) : forWidth);
   const float half = size * tall;
   engine::tween::OrthoSize(*_camera, size, 0.5f).SetEase(engine::Ease::InOutElastic);
   // The band in world units about the camera's centre; a taller canvas shows more at the same scale.
@@ -50,7 +56,8 @@ void CameraController::Adjust() {
   cap = top - bandHigh + rowMargin;
   if (cap <= floorY) floorY = cap = (top + bottom - bandLow - bandHigh) / 2;  // fits: centred, fixed
   engine::Vector3 target = bound.center;
-  target.x = tiles.center.x;
+  // The view's middle, left of anything docked beside it, over the tiles' middle.
+  target.x = tiles.center.x + size * _camera->aspect() * (1 - viewRight);
   target.y = std::clamp(target.y, floorY, cap);
   engine::tween::Move(_camera->gameObject(), target, 0.5f);
 }

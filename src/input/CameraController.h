@@ -6,18 +6,27 @@
 // board that fits has one height, centred, and does not scroll. The view is the band of the canvas
 // that the screen's panels leave free: from `viewBottom` canvas units above its bottom edge to
 // `viewTopDepth` below its top edge, so that it follows the canvas when the screen changes shape
-// (a phone turned), and the board is framed again then. At the end of a puzzle it zooms out to
+// (a phone turned), and the board is framed again then. On a landscape screen the controls stand
+// beside the board (`beside`, docked at the right) instead of below it: the view is the canvas
+// left of them, from the bottom edge. Where the view is wider than a phone's canvas the tiles may
+// grow with it, up to `widest` times (a tablet). At the end of a puzzle it zooms out to
 // show the whole board. The scene configures it; CameraScroll reads the range.
 #pragma once
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace engine {
+class SideDock;
+}
+
 class CameraController : public engine::Component {
  public:
   float border = 2;  // added to the zoomed-out size at the end
   float smallestSize = 0, largestSize = 1e9f;
+  float widest = 1;
   engine::Camera* _camera = nullptr;
+  const engine::SideDock* beside = nullptr;
   engine::Bounds bound;
   float cap = 0;
   float viewBottom = 0, viewTopDepth = 0;
@@ -33,5 +42,6 @@ class CameraController : public engine::Component {
   void ZoomOut();
 
  private:
-  float framedFor_ = 0;  // the canvas height of the last framing; 0 before it
+  // The canvas of the last framing; none before it.
+  float framedForHeight_ = 0, framedForWidth_ = 0;
 };

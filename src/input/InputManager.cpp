@@ -140,7 +140,7 @@ bool InputManager::IsPointerOverUIElement() const {
 
 TileScript* InputManager::OnLetterClick() {
   if (_disable) {
-    engine::Log("Shit");
+    engine::DeveloperLog("Shit");
     return nullptr;
   }
   if (!_camera) return nullptr;
@@ -161,8 +161,8 @@ void InputManager::Update() {
   if (!engine::Engine::Get().input().GetMouseButtonUp(0)) return;
   TileScript* tile = OnLetterClick();
   bool scrolling = scroll && scroll->IsScrolling;
-  engine::Log((tile ? tile->gameObject().name + " (TileScript)" : std::string()) + " and " +
-              (scrolling ? "True" : "False"));
+  engine::DeveloperLog((tile ? tile->gameObject().name + " (TileScript)" : std::string()) + " and " +
+                       (scrolling ? "True" : "False"));
   if (!tile || scrolling) return;
   if (!_started) {
     engine::Handle<TileScript> kept(tile);

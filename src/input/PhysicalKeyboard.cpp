@@ -1,6 +1,7 @@
 #include "input/PhysicalKeyboard.h"
 
 #include "engine/Engine.h"
+#include "engine/Ui.h"
 #include "input/InputManager.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
@@ -10,6 +11,8 @@ void Press(KeyScript* key) {
   if (key) key->PushFromKeyboard();
 }
 }  // namespace
+
+void PhysicalKeyboard::Start() { engine::Engine::Get().eventSystem().arrowsMoveFocus = false; }
 
 void PhysicalKeyboard::Update() {
   for (const engine::KeyPress& press : engine::Engine::Get().input().keysDown()) {

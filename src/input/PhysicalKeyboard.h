@@ -2,7 +2,8 @@
 // through its button (its sound and interactable state apply; the 0.1 s touch-bounce rule does not:
 // a quick "ll" types both), Backspace presses
 // the backspace key, Up and Down select the previous and next unsolved row, Escape presses the
-// home button when there is one.
+// home button when there is one. The arrows are the rows' here, so they leave the keyboard's focus
+// to Tab.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ui.h"
@@ -13,5 +14,6 @@ class PhysicalKeyboard : public engine::Component {
  public:
   KeyboardManger* keyboard = nullptr;
   engine::Button* homeButton = nullptr;
+  void Start() override;
   void Update() override;
 };

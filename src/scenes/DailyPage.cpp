@@ -59,7 +59,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
 
   engine::Text& date = Line(page, "DailyDate", kDateDepth, looks::kBodyFont, looks::kPaper);
   date.bold = false;
-  engine::Text& status = Line(page, "DailyStatus", kStatusDepth, looks::kBodyFont, looks::kMuted);
+  engine::Text& status = Line(page, "DailyStatus", kStatusDepth, looks::kBodyFont, looks::kSoft);
   status.bold = false;
 
   auto& playRt = ui::Node(page, "DailyPlay", {0.5f, 1}, {0, -kPlayDepth}, {kPlayWidth, kPlayHeight});
@@ -94,7 +94,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
                                looks::kTileFont, looks::kPaper);
     number.bold = true;
     auto& month = ui::AddText(ui::Node(cell.gameObject(), "Month", {0.5f, 0.5f}, {0, -40}, {kCellSize, 56}), "",
-                              looks::kSmallFont, looks::kMuted);
+                              looks::kSmallFont, looks::kSoft);
     GameObject& solved = Mark(cell.gameObject(), "Solved", kCellMarkSize, kCellMarkIcon, looks::kDoneBadge,
                               &looks::kNodeCheck);
     solved.SetActive(false);
@@ -104,6 +104,15 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
   // The tab says at a glance whether today's is done: a gold dot while it waits, a check after.
   GameObject& todo = Mark(tab, "Todo", kTabMarkSize / 2, 0, looks::kTodoDot, nullptr);
   GameObject& done = Mark(tab, "Solved", kTabMarkSize, kTabMarkIcon, looks::kDoneBadge, &looks::kNodeCheck);
+  // Beside the tab's icon, where a phone's tab has its corner, however wide the tab.
+  if (auto* tabRt = tab.GetComponent<RectTransform>()) {
+    const float phoneHalf = (tabRt->anchorMax.x - tabRt->anchorMin.x) * engine::kCanvasWidth / 2;
+    for (GameObject* mark : {&todo, &done}) {
+      auto* rt = mark->GetComponent<RectTransform>();
+      rt->anchorMin.x = rt->anchorMax.x = 0.5f;
+      rt->anchoredPosition.x += phoneHalf;
+    }
+  }
   todo.SetActive(false);
   done.SetActive(false);
 
@@ -121,7 +130,7 @@ DailyDisplay& BuildDailyPage(GameObject& page, GameObject& tab) {
     d.card = &looks::kPuzzleCard;
     d.solvedCard = &looks::kPuzzleCardDone;
     d.solvedColor = looks::kGreen;
-    d.waitingColor = looks::kMuted;
+    d.waitingColor = looks::kSoft;
     d.tabTodo = &todo;
     d.tabSolved = &done;
   });

@@ -55,6 +55,8 @@ GameOptions GameOptions::Parse(int argc, const char* const* argv) {
     };
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--fullscreen") {
@@ -125,6 +127,7 @@ std::string GameOptions::Usage(const std::string& program) {
          "  --scene N          start in scene N: launch (default), menu, game, kit, daily or replay, or 0 to 5\n"
          "  --puzzle N         open puzzle N\n"
          "  --date YYYY-MM-DD  play as if today were that day (the clock stands at its local noon)\n"
+         "  --verbose          write the developer log lines (they name the answers) to standard error\n"
          "  --help             show this text\n"
          "\n"
          "  --headless --script FILE   run the game without a window, one command a line (- reads\n"

@@ -13,6 +13,7 @@
 struct GameOptions {
   bool headless = false;
   bool help = false;
+  bool verbose = false;  // developer log lines on stderr (they name the answers)
   // The window (not with --headless).
   bool fullscreen = false;
   // Both: the window's size, or the screen a headless run lays out and screenshots for.

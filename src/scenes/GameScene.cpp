@@ -108,7 +108,9 @@ TileScript& MakeTile(Scene& scene, GameObject* parent, const engine::Sprite* res
 }
 
 void BuildKeyboard(GameObject& parent, BoardParts& parts) {
-  auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {engine::kCanvasWidth, layout::kKeyboardTop});
+  auto& panel = ui::Node(parent, "Keyboard", {0.5f, 0}, {0, layout::kKeyboardTop / 2}, {0, layout::kKeyboardTop});
+  panel.anchorMin.x = 0;
+  panel.anchorMax.x = 1;
   ui::AddImage(panel, &looks::kKeyboardPanel);
   KeyboardManger& keyboard = panel.gameObject().AddComponent<KeyboardManger>();
   keyboard.resting = &panel.gameObject().AddComponent<engine::DimGroup>();
@@ -120,6 +122,8 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
     std::string letters = rows[r];
     float y = layout::kKeyboardTop - layout::kKeyRowGap - layout::kKeyHeight / 2 - r * (layout::kKeyHeight + layout::kKeyRowGap);
     auto& row = ui::Node(panel.gameObject(), "KeyRow" + std::to_string(r + 1), {0.5f, 0}, {0, y}, {engine::kCanvasWidth, layout::kKeyHeight});
+    row.gameObject().AddComponent<engine::WidenWithCanvas>(
+        [](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
     float backspaceWidth = r == 2 ? 2 * layout::kKeyWidth + layout::kKeyGap : 0;
     float width = letters.size() * pitch - layout::kKeyGap + (backspaceWidth > 0 ? backspaceWidth + layout::kKeyGap : 0);
     float x = -width / 2 + layout::kKeyWidth / 2;
@@ -201,6 +205,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
     c.viewTopDepth = layout::kStripBottomDepth;
     c.rowMargin = tuning::kRowMargin;
     c.smallestSize = tuning::kSmallestView;
+    c.widest = layout::kWidestKeys;
     c.largestSize = tuning::kLargestView;
   });
   parts.cameraScroll = &cameraObj.AddComponent<CameraScroll>([&](CameraScroll& s) {
@@ -232,16 +237,19 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   GameObject& canvas = ui::MakeCanvas(scene, "GameCanvas");
   parts.canvas = &canvas;
   parts.screen = BuildGameScreen(scene, canvas);
+  parts.cameraController->beside = parts.screen.controls;
   parts.game->ui = parts.screen.ui;
-  // The keyboard and the clue belong to the in-game panel, which the cleared screen replaces.
-  GameObject& inGame = *parts.screen.inGamePanel;
-  BuildKeyboard(inGame, parts);
-  auto& strip = ui::Node(inGame, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
+  // The keyboard and the clue belong to the in-game panel's controls; the cleared screen replaces the panel.
+  GameObject& controls = parts.screen.controls->gameObject();
+  BuildKeyboard(controls, parts);
+  auto& strip = ui::Node(controls, "ClueStrip", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                          {engine::kCanvasWidth - 40, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(strip, &looks::kClueStrip);
+  strip.gameObject().AddComponent<engine::WidenWithCanvas>(
+      [](engine::WidenWithCanvas& w) { w.most = layout::kWidestKeys; });
   // Until the first row is selected the strip says what to do.
   engine::Text& clue = ui::Label(strip.gameObject(), "Clue", "Tap a row to see its clue", 46, looks::kPaper);
-  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(inGame.children().size()) - 1);
+  parts.screen.powerUpHint->SetSiblingIndex(static_cast<int>(controls.children().size()) - 1);
 
   parts.input = &scene.CreateObject("InputManager").AddComponent<InputManager>([&](InputManager& i) {
     i.scroll = parts.cameraScroll;

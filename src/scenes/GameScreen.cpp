@@ -134,8 +134,10 @@ struct PowerUpButton {
 
 PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float centreX, float width) {
   float height = layout::kPowerUpTop - layout::kPowerUpBottom - 10;
-  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0, 0},
-                      {centreX, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2}, {width, height});
+  // From the middle, so that the row stays there on a wider canvas.
+  auto& rt = ui::Node(panel, std::string("PowerUp.") + entry.key, {0.5f, 0},
+                      {centreX - kCanvasWidth / 2, (layout::kPowerUpBottom + layout::kPowerUpTop) / 2},
+                      {width, height});
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
@@ -167,11 +169,21 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   GameScreen screen;
   GameObject& inGame = ui::Fill(canvas, "InGamePanel").gameObject();
   screen.inGamePanel = &inGame;
+  // The board's side (its strip over it) and the controls' (power-ups, clue, keyboard): one above
+  // the other on a phone, side by side on a landscape screen.
+  auto& boardSide = ui::Fill(inGame, "BoardSide");
+  auto& controlsRt = ui::Fill(inGame, "Controls");
+  GameObject& controls = controlsRt.gameObject();
+  screen.controls = &controls.AddComponent<engine::SideDock>([&](engine::SideDock& d) {
+    d.size = {kCanvasWidth, layout::kControlsTop};
+    d.topRoom = layout::kHeaderHeight;
+    d.rest = {&boardSide};
+  });
   TopBar top = BuildTopBar(canvas);
-  screen.strip = &BuildStrip(inGame);
+  screen.strip = &BuildStrip(boardSide.gameObject());
   // A daily has no strip: its date stands there instead.
   const float stripHeight = layout::kStripBottomDepth - layout::kStripTopDepth;
-  auto& dailyDate = ui::AddText(ui::Node(inGame, "PuzzleDate", {0.5f, 1},
+  auto& dailyDate = ui::AddText(ui::Node(boardSide.gameObject(), "PuzzleDate", {0.5f, 1},
                                          {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
                                 "", looks::kBodyFont, looks::kPaper);
   dailyDate.gameObject().SetActive(false);
@@ -189,7 +201,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   const float powerUpPitch = std::min(kPowerUpPitch, (kCanvasWidth - kPowerUpMargin) / count);
   std::array<PowerUpButton, kPowerUpCount> powerUps;
   for (size_t k = 0; k < kinds.size(); ++k)
-    powerUps[k] = BuildPowerUp(inGame, kinds[k], kCanvasWidth / 2 + (k - (count - 1) / 2) * powerUpPitch,
+    powerUps[k] = BuildPowerUp(controls, kinds[k], kCanvasWidth / 2 + (k - (count - 1) / 2) * powerUpPitch,
                                powerUpPitch - (kPowerUpPitch - kPowerUpWidth));
 
   // The hint takes the clue's place, below the buttons, so that the armed one can be pressed again
@@ -197,7 +209,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
   float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
   engine::Vector2 cover{kCanvasWidth - 10, bandHeight};
-  auto& hint = ui::Node(inGame, "PowerUpHint", {0, 0}, {kCanvasWidth / 2, (layout::kClueBottom + layout::kClueTop) / 2},
+  auto& hint = ui::Node(controls, "PowerUpHint", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                         {kCanvasWidth - 10, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(hint, &looks::kHintPanel);
   auto& hintText = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
@@ -206,7 +218,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& close = ui::MakeButton(closeRt, &looks::kSecondaryButton);
   ui::Label(closeRt.gameObject(), "Label", "X", looks::kButtonFont, looks::kPaper).bold = true;
   hint.gameObject().SetActive(false);
-  auto& locked = ui::Node(inGame, "LockedMessage", {0, 0}, {kCanvasWidth / 2, bandY}, cover);
+  auto& locked = ui::Node(controls, "LockedMessage", {0.5f, 0}, {0, bandY}, cover);
   Picture(locked, looks::kToast);
   auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
   locked.gameObject().SetActive(false);

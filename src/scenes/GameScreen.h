@@ -6,7 +6,7 @@
 // everything built; the returned pointers (the controls a builder wires further among them) live as
 // long as the scene. Scene builders call it while
 // building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and
-// put the keyboard and the clue strip under `inGamePanel` so that the game-over panel replaces
+// put the keyboard and the clue strip under `controls` (in `inGamePanel`) so that the game-over panel replaces
 // them. The band between the power-ups and the strip stays free for the board behind the canvas.
 #pragma once
 #include <array>
@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Scene;
+class SideDock;
 }  // namespace engine
 class LevelDisplay;
 class PoweUpDisplay;
@@ -32,6 +33,9 @@ struct GameScreen {
   engine::GameObject* powerUpHint = nullptr;
   LevelDisplay* strip = nullptr;
   engine::GameObject* inGamePanel = nullptr;
+  // Under the in-game panel: the power-ups' band and below, where the scene puts the keyboard and the
+  // clue strip; docked beside the board on a landscape screen.
+  engine::SideDock* controls = nullptr;
   // The game-over panel's ways on.
   engine::Button* next = nullptr;
   engine::Button* restart = nullptr;

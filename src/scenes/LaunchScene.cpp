@@ -93,10 +93,14 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
     t._spaceingY = tuning::kRowSpacing;
   });
   GameObject& canvas = ui::MakeCanvas(scene, "TutorialCanvas", 5);
+  // The first steps stay over the board when the controls stand beside it (landscape).
+  auto& boardSide = ui::Fill(canvas, "BoardSide");
+  parts.screen.controls->rest.push_back(&boardSide);
   // The first steps' panels hang over the top of the board's view: the board stays below them.
   parts.cameraController->viewTopDepth = engine::kCanvasHeight - kPanelCentreY + kPanelHeight / 2;
   for (size_t i = 0; i < kSteps.size(); ++i)
-    tutorial.tuts.push_back(&StepPanel(canvas, static_cast<int>(i), kSteps[i], &tutorial));
+    tutorial.tuts.push_back(
+        &StepPanel(kSteps[i].finishes ? canvas : boardSide.gameObject(), static_cast<int>(i), kSteps[i], &tutorial));
 
   // Step 0's key hint: a key whose letter is not in the first row reports its press.
   std::string firstWord = tutorialPuzzle.crossWords->empty() ? "" : tutorialPuzzle.crossWords->front().word;

@@ -21,10 +21,11 @@ const Sprite kTabSettingsIcon{"tab-settings", kPaper, Shape::Gear, 0.2f};
 const Sprite kTodoDot{"todo-dot", kGold, Shape::Circle, 0.5f};
 
 // A wide road with a kerb; the stretch already travelled is the done colour.
-const Sprite kLine{"road", kSlate, Shape::RoundedRect, 0.5f, kTrack};
+const Color kRoadAhead = Color::Hex(0x6B7B8E);
+const Sprite kLine{"road", kRoadAhead, Shape::RoundedRect, 0.5f, kTrack};
 const Sprite kLinePassed{"road-passed", kGreen, Shape::RoundedRect, 0.5f, kPaper};
 
-const Sprite kNodeLocked{"node-locked", kSlate, Shape::Circle, 0.5f, kTrack};
+const Sprite kNodeLocked{"node-locked", kTrack, Shape::Circle, 0.5f, kRoadAhead};
 const Sprite kNodeUnlocked{"node-done", kGreen, Shape::Circle, 0.5f, kPaper};
 const Sprite kNodeSelected{"node-current", kGold, Shape::Circle, 0.5f, kPaper};
 const Sprite kDoneBadge{"done-badge", kPaper, Shape::Circle, 0.5f, kGreen};
@@ -37,6 +38,17 @@ const Sprite kChevronUp{"chevron-up", kPaper, Shape::ChevronUp, 0.2f};
 const Sprite kChevronDown{"chevron-down", kPaper, Shape::ChevronDown, 0.2f};
 const Sprite kRoundButton{"round-button", kSlate, Shape::Circle, 0.5f, kMuted};
 
+// Letter tiles, stars, moons and gifts, each on a ground a shade apart.
+const Sprite kMapBands[kMapGroups]{{"map-band.0", kMapGround, Shape::Rect, 0},
+                                   {"map-band.1", Color::Hex(0x142532), Shape::Rect, 0},
+                                   {"map-band.2", Color::Hex(0x1A2034), Shape::Rect, 0},
+                                   {"map-band.3", Color::Hex(0x1D2030), Shape::Rect, 0}};
+const Sprite kMapMotifs[kMapGroups]{{"map-motif.0", Color::Hex(0xF4EFE6, 0.07f), Shape::RoundedRect, 0.2f},
+                                    {"map-motif.1", Color::Hex(0xE9C46A, 0.14f), Shape::Star, 0.2f},
+                                    {"map-motif.2", Color::Hex(0x2A9D8F, 0.18f), Shape::Circle, 0.5f},
+                                    {"map-motif.3", Color::Hex(0xE76F51, 0.16f), Shape::Gift, 0.2f}};
+const Sprite kMapFade{"map-fade", Color::Hex(0x111A26, 0.5f), Shape::Rect, 0};  // the header's colour
+
 const Sprite kPuzzleCard{"puzzle-card", kSlate, Shape::RoundedRect, 0.2f, kMuted};
 const Sprite kPuzzleCardDone{"puzzle-card-done", kSlate, Shape::RoundedRect, 0.2f, kGreen};
 const Sprite kProgressFill{"progress", kGold, Shape::RoundedRect, 0.5f};
@@ -44,11 +56,14 @@ const Sprite kStatusDisc{"status-disc", kNight, Shape::Circle, 0.5f};
 const Sprite kCheck{"check", kGreen, Shape::Check, 0.2f};
 const Sprite kPlay{"play", kGold, Shape::Play, 0.2f};
 const Sprite kSwitch{"switch", kTrack, Shape::RoundedRect, 0.5f, kAccent};
+const Sprite kDangerButton{"danger", kSlate, Shape::RoundedRect, 0.3f, kCoral};
+const Sprite kPanelBox{"panel-box", kNight, Shape::RoundedRect, 0.05f};
 
 const Sprite kStatsCard{"stats-card", kSlate, Shape::RoundedRect, 0.2f};
 const Sprite kStatsPanel{"stats-panel", kSlate, Shape::RoundedRect, 0.06f};
 const Sprite kStatsBar{"stats-bar", kAccent, Shape::RoundedRect, 0.25f};
 const Sprite kStatsBarToday{"stats-bar-today", kGold, Shape::RoundedRect, 0.25f};
 const Sprite kStatsBarEmpty{"stats-bar-empty", kTrack, Shape::RoundedRect, 0.5f};
+const Sprite kStatsGrid{"stats-grid", kTrack, Shape::Rect, 0};
 
 }  // namespace looks

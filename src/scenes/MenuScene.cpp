@@ -11,6 +11,7 @@
 #include "core/SceneId.h"
 #include "core/Statistics.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Renderers.h"
 #include "engine/TextMeasure.h"
 #include "engine/Ui.h"
@@ -20,6 +21,7 @@
 #include "scenes/Layout.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/ScreenLooks.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/StatsPage.h"
 #include "scenes/UiBuilder.h"
 #include "screens/BackKey.h"
@@ -41,11 +43,11 @@ namespace {
 
 // Where a page's content starts below its top: the header and a gap.
 constexpr float kPageTop = layout::kHeaderHeight + looks::kSpaceM;
-constexpr float kHeadingHeight = layout::kHeaderHeight;
 constexpr float kScrollButtonSize = 120, kScrollIconSize = 80;
 constexpr float kBadgeSize = 56, kBadgeIconSize = 40;
 constexpr float kPlayWidth = 300, kPlayHeight = 120, kPlayGap = 130, kPlayIconSize = 56;
 constexpr float kPathLift = 380;
+constexpr float kGroupNameWidth = 400, kGroupNameHeight = 60, kFadeStrip = 24;
 constexpr float kNoticeWidth = 800, kNoticeHeight = 140;
 constexpr const char* kLockedText = "Locked: finish the levels before it";
 constexpr int kPuzzlesPerPage = 5;
@@ -53,7 +55,6 @@ constexpr float kQuitBoxWidth = 900, kQuitBoxHeight = 380, kQuitLineHeight = 120
                 kQuitButtonHeight = 140;
 constexpr float kPuzzleButtonWidth = 900, kPuzzleButtonHeight = 220, kPuzzleButtonPitch = 260;
 constexpr float kStatusSize = 130, kStatusIconSize = 80, kPuzzleTextWidth = 560, kPuzzleBarHeight = 28;
-constexpr float kSwitchWidth = 180, kSwitchHeight = 100, kSettingsRowPitch = 180;
 constexpr float kTabIconSize = 64, kTabLabelHeight = 60;
 
 struct TabSpec {
@@ -139,7 +140,7 @@ engine::Template<SagaDisplay> NodeTemplate(GameObject* notice) {
       s.lockBadge = &lock;
       s.textDisplay = &text;
       s.numberColor = looks::kPaper;
-      s.lockedNumberColor = looks::kMuted;
+      s.lockedNumberColor = looks::kSoft;
       s._button = &button;
     });
     saga->lockedNotice = notice;
@@ -158,9 +159,64 @@ RectTransform& LineTemplate(engine::Scene&, GameObject* parent) {
   return rt;
 }
 
+// Behind each group of five levels, its ground with a motif of the game's shapes scattered either
+// side of the road and the group's name at its foot. A band runs from halfway below its first
+// level to halfway above its last; the first reaches down to the map's foot, the last up to its top.
+void BuildBackdrops(GameObject& content) {
+  constexpr int kMotifs = 6;
+  constexpr float kMotifSizes[kMotifs] = {110, 80, 130, 90, 120, 70};
+  constexpr float kMotifTurns[kMotifs] = {-12, 8, 0, 15, -6, 20};
+  const int perGroup = Window_Graph::kNodeCount / looks::kMapGroups;
+  for (int g = 0; g < looks::kMapGroups; ++g) {
+    const float bottom = g == 0 ? 0 : kPathLift + menu::kYsize * (perGroup * g + 0.5f);
+    const float top = kPathLift + menu::kYsize * (perGroup * (g + 1) + 0.5f);
+    const bool last = g + 1 == looks::kMapGroups;
+    auto& band = ui::Node(content, "Backdrop." + std::to_string(g), {0, 0}, {0, 0}, {0, top - bottom});
+    band.anchorMax.x = 1;
+    band.pivot = {0.5f, 0};
+    band.anchoredPosition.y = bottom;
+    if (last) {
+      band.anchorMax.y = 1;
+      band.sizeDelta.y = -bottom;
+    }
+    Picture(band, looks::kMapBands[g]);
+    const float height = top - bottom;
+    for (int k = 0; k < kMotifs; ++k) {
+      // Left and right in turn, clear of the road's swing and of the Play button's reach.
+      const bool left = k % 2 == 0;
+      const float x = left ? 120.0f + 60 * static_cast<float>(k % 3) : -120.0f - 50 * static_cast<float>(k % 3);
+      const float y = height * (static_cast<float>(k) + 1) / (kMotifs + 1);
+      auto& motif =
+          ui::Node(band.gameObject(), "Motif", {left ? 0.0f : 1.0f, 0}, {x, y}, {kMotifSizes[k], kMotifSizes[k]});
+      motif.gameObject().localRotationZ = kMotifTurns[k];
+      Picture(motif, looks::kMapMotifs[g]);
+    }
+    const int first = perGroup * g + 1;
+    auto& name = ui::Node(band.gameObject(), "Name", {0, 0}, {looks::kScreenMargin + kGroupNameWidth / 2, 60},
+                          {kGroupNameWidth, kGroupNameHeight});
+    ui::AddText(name, "LEVELS " + std::to_string(first) + "-" + std::to_string(first + perGroup - 1), looks::kSmallFont,
+                looks::kSoft, engine::TextAlign::Left)
+        .bold = true;
+  }
+}
+
+// Strips of the map's ground over an edge of the view, thickest at the edge, so that the map
+// fades under the header and above the tab bar instead of being cut there.
+void FadeEdge(GameObject& page, const std::string& name, float edge, float depth) {
+  for (int k = 1; k <= 3; ++k) {
+    const float h = kFadeStrip * static_cast<float>(k);
+    const float y = edge > 0.5f ? -depth - h / 2 : depth + h / 2;
+    auto& strip = ui::Node(page, name + "." + std::to_string(k), {0.5f, edge}, {0, y}, {0, h});
+    strip.anchorMin.x = 0;
+    strip.anchorMax.x = 1;
+    Picture(strip, looks::kMapFade);
+  }
+}
+
 void BuildMapPage(GameObject& page) {
   Heading(page, "MapHeading", "LEVELS");
-  auto& view = ui::Fill(page, "SagaScroll", 0, 20, 0, kPageTop);
+  // From the header's foot to the tab bar: the map takes the whole page.
+  auto& view = ui::Fill(page, "SagaScroll", 0, 0, 0, layout::kHeaderHeight);
   ui::AddImage(view, &looks::kMapBackground);
   // The view's height plus the path's: scrolled to level L's share, level L stands at the same
   // height in the view whatever L is, the top level included. The path starts kPathLift up, so
@@ -170,7 +226,10 @@ void BuildMapPage(GameObject& page) {
   content.anchorMax = {1, 1};
   content.pivot = {0.5f, 0};
   content.sizeDelta = {0, menu::kYsize * Window_Graph::kNodeCount};
+  BuildBackdrops(content.gameObject());
   auto& path = ui::Fill(content.gameObject(), "SagaPath", 0, kPathLift, 0, 0);
+  FadeEdge(page, "MapFade.Top", 1, layout::kHeaderHeight);
+  FadeEdge(page, "MapFade.Bottom", 0, 0);
   // Over the map, letting taps through.
   auto& notice = ui::Node(page, "LockedNotice", {0.5f, 0.5f}, {0, 0}, {kNoticeWidth, kNoticeHeight});
   Picture(notice, looks::kToast);
@@ -222,7 +281,7 @@ PuzzleButton& BuildPuzzleButton(GameObject& selector, int number) {
   answer.upperCase = true;
   answer.gameObject().SetActive(false);
   auto& state = ui::AddText(ui::Node(root, "State", {0, 0.5f}, {textX, -15}, {kPuzzleTextWidth, 56}), "",
-                            looks::kSmallFont, looks::kMuted, engine::TextAlign::Left);
+                            looks::kSmallFont, looks::kSoft, engine::TextAlign::Left);
   auto& track = ui::Node(root, "Bar", {0, 0.5f}, {textX, -68}, {kPuzzleTextWidth, kPuzzleBarHeight});
   Picture(track, looks::kBarTrack);
   auto& fill = Picture(ui::Fill(track.gameObject(), "Fill"), looks::kProgressFill);
@@ -255,17 +314,9 @@ PuzzleSelector& BuildLevelPage(GameObject& page) {
   });
 }
 
-engine::Toggle& SettingsSwitch(GameObject& page, const std::string& name, const std::string& label, int row) {
-  float y = -kPageTop - kHeadingHeight - row * kSettingsRowPitch;
-  ui::AddText(ui::Node(page, name + "Label", {0.5f, 1}, {-200, y}, {500, kSwitchHeight}), label, looks::kBodyFont,
-              looks::kPaper, engine::TextAlign::Left);
-  auto& rt = ui::Node(page, name, {0.5f, 1}, {250, y}, {kSwitchWidth, kSwitchHeight});
-  ui::AddImage(rt, &looks::kSwitch);
-  return rt.gameObject().AddComponent<engine::Toggle>();
-}
-
-// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu.
-void BuildQuitPanel(engine::Scene& scene) {
+// Escape on the menu asks before the game ends; Escape again, or STAY, goes back to the menu. While
+// a settings panel is open, Escape closes it instead (`closePanel` says whether it did).
+void BuildQuitPanel(engine::Scene& scene, std::function<bool()> closePanel) {
   GameObject& canvas = ui::MakeCanvas(scene, "QuitCanvas", 10);
   auto& shade = ui::Fill(canvas, "QuitPanel");
   ui::AddImage(shade, &looks::kQuitShade);  // takes every tap meant for the menu below
@@ -289,7 +340,12 @@ void BuildQuitPanel(engine::Scene& scene) {
   stay->onClick.Add([p] { p->SetActive(false); });
   quit->onClick.Add([] { engine::Engine::Get().RequestQuit(); });
   panel.SetActive(false);
-  canvas.AddComponent<BackKey>([p](BackKey& k) { k.onBack = [p] { p->SetActive(!p->activeSelf()); }; });
+  canvas.AddComponent<BackKey>([&](BackKey& k) {
+    k.onBack = [p, closePanel] {
+      if (!p->activeSelf() && closePanel()) return;
+      p->SetActive(!p->activeSelf());
+    };
+  });
 }
 
 }  // namespace
@@ -311,8 +367,10 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
   // The tab bar; a tab's place among its siblings is the index of its page.
-  auto& barRt = ui::Node(canvas, "TabBar", {0, 0}, {engine::kCanvasWidth / 2, menu::kTabBarHeight / 2},
-                         {engine::kCanvasWidth, menu::kTabBarHeight});
+  // Across the canvas however wide, each tab an equal share.
+  auto& barRt = ui::Node(canvas, "TabBar", {0.5f, 0}, {0, menu::kTabBarHeight / 2}, {0, menu::kTabBarHeight});
+  barRt.anchorMin.x = 0;
+  barRt.anchorMax.x = 1;
   ui::AddImage(barRt, &looks::kTabBar);
   std::vector<TabButton*> tabButtons;
   TabGroup* tabs = &barRt.gameObject().AddComponent<TabGroup>();
@@ -325,8 +383,9 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   const float tabWidth = engine::kCanvasWidth / static_cast<float>(kTabCount);
   const float labelSize = TabLabelSize(kTabs, tabWidth);
   for (int k = 0; k < kTabCount; ++k) {
-    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {tabWidth * (k + 0.5f), 0},
-                        {tabWidth, menu::kTabBarHeight});
+    auto& rt = ui::Node(barRt.gameObject(), kTabs[k].name, {0, 0.5f}, {0, 0}, {0, menu::kTabBarHeight});
+    rt.anchorMin.x = static_cast<float>(k) / kTabCount;
+    rt.anchorMax.x = static_cast<float>(k + 1) / kTabCount;
     auto& background = ui::AddImage(rt, &looks::kTab);
     Picture(ui::Node(rt.gameObject(), "Icon", {0.5f, 0.5f}, {0, 32}, {kTabIconSize, kTabIconSize}), *kTabs[k].icon);
     ui::AddText(ui::Node(rt.gameObject(), "Label", {0.5f, 0.5f}, {0, -42}, {tabWidth, kTabLabelHeight}), kTabs[k].label,
@@ -354,15 +413,15 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   for (int k = 0; k < kTabCount; ++k)
     if (kTabs[k].page == &statsPage) tabButtons[k]->OnSelect.Add([stats] { stats->Show(); });
 
-  Heading(settingsPage, "SettingsHeading", "SETTINGS");
-  engine::Toggle& soundSwitch = SettingsSwitch(settingsPage, "SoundSwitch", "Sound", 0);
-  engine::Toggle& hapticSwitch = SettingsSwitch(settingsPage, "HapticSwitch", "Haptics", 1);
+  SettingsPage settings = BuildSettingsPage(settingsPage);
+  engine::Toggle& soundSwitch = *settings.sound;
+  engine::Toggle& hapticSwitch = *settings.haptics;
 
   levelPage.SetActive(false);
   dailyPage.SetActive(false);
   statsPage.SetActive(false);
   settingsPage.SetActive(false);
-  BuildQuitPanel(scene);
+  BuildQuitPanel(scene, settings.closePanel);
 
   scene.CreateObject("MenuDisplay").AddComponent<MenuDisplay>([&](MenuDisplay& m) {
     m._levelSelector = &selector;

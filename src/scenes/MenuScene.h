@@ -1,9 +1,10 @@
 // Builds the menu scene (index 1): its services (GameManager, SavingManager with one empty record
 // per authored puzzle, Statistics, MenuDisplay, AuidoManager, HapticManager) and its canvas, a tab
 // bar over five pages: the saga map, the level page of five puzzle buttons, the daily puzzle with
-// its archive (DailyPage.h), the statistics (StatsPage.h), and settings with the sound and haptics
-// switches (the keyboard-kit demo, scene 3, opens from the command line only). The scene owns
-// everything; the scene registry calls this as the builder of scene 1, on the main thread.
+// its archive (DailyPage.h), the statistics (StatsPage.h), and the settings (SettingsPage.h: the
+// switches, how to play, about, starting over). The keyboard-kit demo, scene 3, opens from the
+// command line only. The scene owns everything; the scene registry calls this as the builder of
+// scene 1, on the main thread.
 #pragma once
 #include "engine/Math.h"
 

@@ -18,6 +18,7 @@ const Color kGold = Color::Hex(0xE9C46A);
 const Color kCoral = Color::Hex(0xE76F51);
 const Color kGreen = Color::Hex(0x34C759);
 const Color kShade = Color::Hex(0x0B1118, 0.8f);
+const Color kSoft = Color::Hex(0xA3B0BF);
 
 const engine::FrameLooks kFrameLooks{
     .noCamera = Color::Hex(0x1E2430),
@@ -25,6 +26,9 @@ const engine::FrameLooks kFrameLooks{
     .highlight = Color::Hex(0xFFB23E),
     .highlightShare = 0.07f,
     .highlightMinPixels = 2,
+    .focus = Color::Hex(0xFFFFFF),
+    .focusShare = 0.05f,
+    .focusMinPixels = 3,
     .switchOn = kGreen,
     .switchOff = Color::Hex(0xB9C0CC),
     .knob = Color::Hex(0xFFFFFF),

@@ -15,8 +15,9 @@ namespace looks {
 //   kSlate  cards, secondary      kTrack  tracks, locked      kMuted      outlines, faint text
 //   kPaper  text, tiles           kAccent primary, selected   kGold       coins, rewards, current
 //   kCoral  wrong, boss           kGreen  done, switch on     kShade      dims what lies under a panel
+//   kSoft   captions and small print on cards and panels (4.5:1 on kSlate, where kMuted is 2.2:1)
 extern const engine::Color kNight, kInk, kMapGround, kSlate, kTrack, kMuted, kPaper, kAccent, kGold, kCoral, kGreen,
-    kShade;
+    kShade, kSoft;
 
 // The type scale in layout units, readable at arm's length on a phone: headings, header titles
 // and big numbers, tile letters, body text, button labels, small print.

@@ -24,6 +24,9 @@ constexpr float kCaptionHeight = 60, kNumberHeight = 110;
 constexpr float kPowerUpIconSize = 100, kPowerUpCountWidth = 120;
 constexpr float kPowerUpCardHeight = 2 * looks::kSpaceM + kCaptionHeight + looks::kSpaceS + kPowerUpIconSize;
 constexpr float kWeekdayHeight = 60, kBarWidth = 44, kEmptyBarHeight = 8;
+// The scale's numbers stand in a gutter left of the bars; its lines are this thick.
+constexpr float kScaleWidth = 100, kGridHeight = 4;
+constexpr const char* kEmptyChartText = "Solve a row and it shows here";
 
 engine::Image& Picture(RectTransform& rt, const engine::Sprite& sprite) {
   auto& image = ui::AddImage(rt, &sprite);
@@ -41,7 +44,7 @@ RectTransform& Card(GameObject& page, const std::string& name, float x, float to
 // The small capitals at a card's top.
 engine::Text& Caption(GameObject& card, const std::string& text, float width, engine::TextAlign align) {
   auto& rt = ui::Node(card, "Caption", {0.5f, 1}, {0, -looks::kSpaceM - kCaptionHeight / 2}, {width, kCaptionHeight});
-  auto& label = ui::AddText(rt, text, looks::kSmallFont, looks::kMuted, align);
+  auto& label = ui::AddText(rt, text, looks::kSmallFont, looks::kSoft, align);
   label.bold = true;
   return label;
 }
@@ -111,18 +114,36 @@ StatsDisplay& BuildStatsPage(GameObject& page) {
   display.rowsToday = &ui::AddText(todayRt, "", looks::kSmallFont, looks::kGold, engine::TextAlign::Right);
   display.rowsToday->bold = true;
   const float floor = looks::kSpaceM + kWeekdayHeight + looks::kSpaceXs;
-  auto& plot = ui::Fill(chart, "Plot", looks::kSpaceM, floor, looks::kSpaceM,
-                        looks::kSpaceM + kCaptionHeight + looks::kSpaceS);
+  const float plotLeft = looks::kSpaceM + kScaleWidth;
+  auto& plot =
+      ui::Fill(chart, "Plot", plotLeft, floor, looks::kSpaceM, looks::kSpaceM + kCaptionHeight + looks::kSpaceS);
   display.plot = &plot;
-  const float pitch = (kWideCardWidth - 2 * looks::kSpaceM) / StatsDisplay::kChartDays;
+  // The scale's top and middle lines, behind the bars, each with its number in the gutter.
+  auto scaleLine = [&](const std::string& name, float height) -> engine::Text& {
+    auto& line = ui::Node(plot.gameObject(), "Line." + name, {0.5f, height}, {0, 0}, {0, kGridHeight});
+    line.anchorMin.x = 0;
+    line.anchorMax.x = 1;
+    Picture(line, looks::kStatsGrid);
+    auto& numberRt = ui::Node(plot.gameObject(), "Scale." + name, {0, height},
+                              {-kScaleWidth / 2 - looks::kSpaceXs, 0}, {kScaleWidth - looks::kSpaceXs, kWeekdayHeight});
+    return ui::AddText(numberRt, "", looks::kSmallFont, looks::kSoft, engine::TextAlign::Right);
+  };
+  display.scaleTop = &scaleLine("Top", 1);
+  display.scaleMiddle = &scaleLine("Middle", 0.5f);
+  const float pitch = (kWideCardWidth - 2 * looks::kSpaceM - kScaleWidth) / StatsDisplay::kChartDays;
   for (int k = 0; k < StatsDisplay::kChartDays; ++k) {
     float x = pitch * (static_cast<float>(k) + 0.5f);
     auto& bar = ui::Node(plot.gameObject(), "Bar." + std::to_string(k), {0, 0}, {x, 0}, {kBarWidth, kEmptyBarHeight});
     bar.pivot = {0.5f, 0};
     display.bars[k] = &Picture(bar, looks::kStatsBarEmpty);
     auto& dayRt = ui::Node(chart, "Weekday." + std::to_string(k), {0, 0},
-                           {looks::kSpaceM + x, looks::kSpaceM + kWeekdayHeight / 2}, {pitch, kWeekdayHeight});
-    display.weekdays[k] = &ui::AddText(dayRt, "", looks::kSmallFont, looks::kMuted);
+                           {plotLeft + x, looks::kSpaceM + kWeekdayHeight / 2}, {pitch, kWeekdayHeight});
+    display.weekdays[k] = &ui::AddText(dayRt, "", looks::kSmallFont, looks::kSoft);
   }
+  auto& empty = ui::Fill(plot.gameObject(), "Empty", 0, looks::kSpaceL, 0, looks::kSpaceL);
+  ui::AddText(empty, kEmptyChartText, looks::kSmallFont, looks::kSoft);
+  display.emptyNote = &empty.gameObject();
+  display.weekdayColor = looks::kSoft;
+  display.todayColor = looks::kGold;
   return display;
 }

@@ -60,7 +60,10 @@ engine::Button& MakeButton(engine::RectTransform& rt, const engine::Sprite* spri
 Header MakeHeader(GameObject& canvas, const std::string& title, bool withHome) {
   constexpr float h = layout::kHeaderHeight;
   Header out;
-  out.bar = &Node(canvas, "TopBar", {0.5f, 1}, {0, -h / 2}, {engine::kCanvasWidth, h});
+  // Across the canvas however wide; the title stays in the middle, the buttons and counters at the sides.
+  out.bar = &Node(canvas, "TopBar", {0.5f, 1}, {0, -h / 2}, {0, h});
+  out.bar->anchorMin.x = 0;
+  out.bar->anchorMax.x = 1;
   AddImage(*out.bar, &looks::kHeaderBar).raycastTarget = false;
   GameObject& bar = out.bar->gameObject();
   // The title keeps clear of the sides, where the buttons and counters go.

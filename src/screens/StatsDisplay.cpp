@@ -14,6 +14,13 @@ namespace {
 constexpr const char* kWeekdayInitials[] = {"M", "T", "W", "T", "F", "S", "S"};
 }  // namespace
 
+int StatsDisplay::ScaleFor(int busiest) {
+  const int least = std::max(busiest, kLeastScale);
+  for (int power = 1;; power *= 10)
+    for (int step : {1, 2, 5})
+      if (step * power >= least) return step * power;
+}
+
 void StatsDisplay::Show() {
   const engine::WallClock now = engine::Engine::Get().platform().WallTime();
   const StatisticsRecord& record = Statistics::Instance()->record();
@@ -30,8 +37,12 @@ void StatsDisplay::Show() {
   std::array<int, kChartDays> rows{};
   for (int k = 0; k < kChartDays; ++k) rows[k] = record.On(today - (kChartDays - 1 - k)).rowsSolved;
   const int busiest = *std::max_element(rows.begin(), rows.end());
+  const int scale = ScaleFor(busiest);
   const float tallest = plot->rectSize().y;
   rowsToday->text = std::to_string(rows.back()) + " today";
+  scaleTop->text = std::to_string(scale);
+  scaleMiddle->text = std::to_string(scale / 2);
+  emptyNote->SetActive(busiest == 0);
   for (int k = 0; k < kChartDays; ++k) {
     engine::Image* bar = bars[k];
     auto* rt = bar->gameObject().GetComponent<engine::RectTransform>();
@@ -40,9 +51,11 @@ void StatsDisplay::Show() {
       rt->sizeDelta.y = emptyBar;
     } else {
       bar->sprite = k == kChartDays - 1 ? todaySprite : barSprite;
-      rt->sizeDelta.y = std::max(emptyBar, tallest * static_cast<float>(rows[k]) / static_cast<float>(busiest));
+      rt->sizeDelta.y = std::max(emptyBar, tallest * static_cast<float>(rows[k]) / static_cast<float>(scale));
     }
     weekdays[k]->text = kWeekdayInitials[engine::Weekday(today - (kChartDays - 1 - k))];
+    weekdays[k]->color = k == kChartDays - 1 ? todayColor : weekdayColor;
+    weekdays[k]->bold = k == kChartDays - 1;
   }
 }
 
@@ -58,6 +71,9 @@ void StatsDisplay::CheckReferences(engine::ReferenceCheck& check) const {
   check.Require(plot, "plot");
   check.RequireEach(bars, "bars");
   check.RequireEach(weekdays, "weekdays");
+  check.Require(scaleTop, "scaleTop");
+  check.Require(scaleMiddle, "scaleMiddle");
+  check.Require(emptyNote, "emptyNote");
   check.Require(barSprite, "barSprite");
   check.Require(todaySprite, "todaySprite");
   check.Require(emptySprite, "emptySprite");

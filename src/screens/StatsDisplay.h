@@ -1,6 +1,8 @@
 // The menu's statistics page: writes the statistics store's numbers, the power-ups used per kind
 // and the last kChartDays days' rows solved (a bar per day, today last, under each its weekday's
-// initial) into the page's labels and bars. It reads the record afresh each time it is shown:
+// initial) into the page's labels and bars. The chart stands on a round scale of at least
+// kLeastScale rows, so that a first day's few rows read as a short bar against marked lines and
+// not as a bar filling the panel. It reads the record afresh each time it is shown:
 // at start and whenever the page's tab calls Show; "today" is the platform's wall clock. The menu
 // scene builds the page and sets every reference. Main thread only.
 #pragma once
@@ -8,6 +10,7 @@
 
 #include "core/PowerUps.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Image;
@@ -19,6 +22,11 @@ struct Sprite;
 class StatsDisplay : public engine::Component {
  public:
   static constexpr int kChartDays = 14;
+  static constexpr int kLeastScale = 10;
+
+  // The chart's top line: the smallest of 1, 2 and 5 times a power of ten that is at least
+  // `busiest` and kLeastScale.
+  static int ScaleFor(int busiest);
 
   engine::Text* currentStreak = nullptr;
   engine::Text* bestStreak = nullptr;
@@ -33,6 +41,11 @@ class StatsDisplay : public engine::Component {
   // Oldest day first. Each bar stands on the plot's floor (pivot at its bottom).
   std::array<engine::Image*, kChartDays> bars{};
   std::array<engine::Text*, kChartDays> weekdays{};
+  // The scale's numbers beside its top and middle lines, and what the plot says while it is empty.
+  engine::Text* scaleTop = nullptr;
+  engine::Text* scaleMiddle = nullptr;
+  engine::GameObject* emptyNote = nullptr;
+  engine::Color weekdayColor, todayColor;  // today's initial stands out
   float emptyBar = 0;  // the height of a day without rows, so that its place shows
   const engine::Sprite* barSprite = nullptr;
   const engine::Sprite* todaySprite = nullptr;

@@ -44,7 +44,7 @@ void VirtualKeyBoard::saveVirtualKeyBoard() {
 
 void VirtualKeyBoard::updateVirtualKeyBoard(int index) {
   if (!_listKeyBoard) {
-    engine::Log("Não existe uma lista");
+    engine::DeveloperLog("Não existe uma lista");
     return;
   }
   if (!Holds(index)) return;

@@ -79,12 +79,12 @@ void VirtualKeyboadManager::writeInputString(engine::GameObject& _obj) {
 void VirtualKeyboadManager::backspace() {
   if (!currentSelectText) return;
   std::vector<std::string> characters = Characters(currentSelectText->text);
-  engine::Log(std::to_string(characters.size()));
+  engine::DeveloperLog(std::to_string(characters.size()));
   std::string kept;
   for (size_t i = 0; i + 1 < characters.size(); ++i) {
-    engine::Log(std::to_string(i));
+    engine::DeveloperLog(std::to_string(i));
     kept += characters[i];
-    engine::Log(std::to_string(i) + ".." + characters[i]);
+    engine::DeveloperLog(std::to_string(i) + ".." + characters[i]);
   }
   currentSelectText->text = kept;
 }

@@ -29,11 +29,11 @@ class TutorialTest : public EngineTest {
 
 TEST_F(TutorialTest, ThePowerUpIsDrawnLockedFromTheFirstFrame) {
   Launch();
-  EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
+  EXPECT_TRUE(Showing(Dump(), "InGamePanel/Controls/PowerUp.UnlockLetter/Lock"));
   // Its icon shows dimmed under the lock: the button cannot be pressed from the first frame.
-  EXPECT_EQ(UiEntry(Dump(), "InGamePanel/PowerUp.UnlockLetter")["interactable"], false);
+  EXPECT_EQ(UiEntry(Dump(), "InGamePanel/Controls/PowerUp.UnlockLetter")["interactable"], false);
   driver->Wait(0.2);
-  EXPECT_TRUE(Showing(Dump(), "InGamePanel/PowerUp.UnlockLetter/Lock"));
+  EXPECT_TRUE(Showing(Dump(), "InGamePanel/Controls/PowerUp.UnlockLetter/Lock"));
 }
 
 TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
@@ -43,7 +43,7 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   EXPECT_EQ(d["scene"], 0);
   EXPECT_TRUE(Step(0));
   EXPECT_EQ(d["coins"], 5);
-  EXPECT_EQ(UiEntry(d, "InGamePanel/PowerUp.UnlockLetter")["interactable"], false);  // locked from 0.1 s
+  EXPECT_EQ(UiEntry(d, "InGamePanel/Controls/PowerUp.UnlockLetter")["interactable"], false);  // locked from 0.1 s
   driver->Wait(0.5);
 
   // A key not in the first word reports its press and goes dark.
@@ -74,7 +74,7 @@ TEST_F(TutorialTest, AFreshInstallIsWalkedThroughItsStepsIntoTheGame) {
   d = Dump();
   EXPECT_TRUE(Step(2));
   EXPECT_EQ(d["coins"], 7);  // the second row's reward on top
-  EXPECT_EQ(UiEntry(d, "InGamePanel/PowerUp.UnlockLetter")["interactable"], true);
+  EXPECT_EQ(UiEntry(d, "InGamePanel/Controls/PowerUp.UnlockLetter")["interactable"], true);
 
   // The power-up: arm it, tap an empty tile of the last row.
   driver->TapButton("PowerUp.UnlockLetter");
@@ -256,7 +256,7 @@ TEST_P(TutorialPanelsTest, NeverCoverWhatTheyTalkAbout) {
   driver->Wait(0.2);
   EXPECT_EQ(UiEntry(Dump(), "TopBar/Title")["text"], "TUTORIAL");
   driver->TapButton("PowerUp.UnlockLetter");  // locked until step 2
-  std::string locked = UiEntry(Dump(), "InGamePanel/LockedMessage/LockedText")["text"];
+  std::string locked = UiEntry(Dump(), "InGamePanel/Controls/LockedMessage/LockedText")["text"];
   EXPECT_EQ(locked.find("puzzle"), std::string::npos) << locked;
   driver->Wait(1.0);
   auto rowsClear = [&](int step) {
@@ -296,7 +296,8 @@ TEST_P(TutorialPanelsTest, NeverCoverWhatTheyTalkAbout) {
 // The label test's sizes: the desktop's window, the phones from 16:9 to 19.5:9, a tablet.
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialPanelsTest,
                          ::testing::Values(std::pair{1080, 1920}, std::pair{450, 800}, std::pair{360, 640},
-                                           std::pair{390, 844}, std::pair{412, 915}, std::pair{820, 1180}),
+                                           std::pair{390, 844}, std::pair{412, 915}, std::pair{820, 1180},
+                                           std::pair{844, 390}, std::pair{1180, 820}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

@@ -210,6 +210,25 @@ TEST_F(BoardViewTest, BoardsOfThreeToEightRowsAndLettersFillTheBandCentred) {
   }
 }
 
+// A short board's tiles stop at their largest on a phone; a tablet's wider canvas lets them grow
+// with it, within the keys' widening, the board still whole in the band.
+TEST_F(BoardViewTest, OnATabletAShortBoardsTilesGrowWithTheWidth) {
+  pack.levelContainers = {MakePuzzle("1,abc", {{"abc", 0}, {"abc", 1}, {"abc", 2}})};
+  auto tileAt = [&](int width, int height) {
+    engine().SetScreenSize(width, height);
+    if (driver) engine().LoadScene(1), driver->Frames(1);
+    Open();
+    driver->Wait(0.1);
+    const Box b = BoardBox();
+    EXPECT_GE(b.y0, layout::kPowerUpTop) << width;
+    EXPECT_LE(b.y1, engine::CanvasHeight() - layout::kStripBottomDepth) << width;
+    return engine::kCanvasHeight / (2 * Camera()->orthographicSize);
+  };
+  const float phone = tileAt(1080, 1920), tablet = tileAt(820, 1180);
+  EXPECT_NEAR(phone, 150, 1);
+  EXPECT_NEAR(tablet, phone * 1334.24f / 1080, 1);
+}
+
 // A phone turned mid-puzzle changes the canvas's height: the board is framed again for the new
 // band, never left under the power-ups or the strip.
 TEST_F(BoardViewTest, TheBoardIsFramedAgainWhenTheScreenChangesShape) {

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/ScratchFolder.h"
@@ -37,25 +40,35 @@ std::string Slurp(const std::filesystem::path& p) {
   return text.str();
 }
 
+// The scenes a monkey's summary line says it visited: "scenes visited 4 (0 1 2 4)".
+std::set<int> ScenesVisited(const std::string& out) {
+  std::set<int> scenes;
+  size_t at = out.find("scenes visited ");
+  if (at == std::string::npos) return scenes;
+  size_t open = out.find('(', at), close = out.find(')', at);
+  std::istringstream list(out.substr(open + 1, close - open - 1));
+  for (int scene; list >> scene;) scenes.insert(scene);
+  return scenes;
+}
+
 TEST(MonkeyProgramTest, TwoSeedsPlayEveryScenePuzzlesIncludedWithoutAFailure) {
-  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. The
-  // replay scene follows only a REPLAY, which some runs never press.
-  struct Start {
-    std::string flags, scenes;
-  };
-  for (const Start& start : {Start{"", "(0 1 2 4"}, Start{" --scene kit", "(1 2 3 4"}})
+  // No button leads to the keyboard-kit demo: the monkey starts there once to play it too. Between
+  // them the runs visit every scene, whichever way each one wanders (the settings' reset, say,
+  // takes it to the launch scene); the replay scene follows only a REPLAY, which some runs never press.
+  std::set<int> visited;
+  for (const std::string& flags : {std::string(), std::string(" --scene kit")})
     for (uint64_t seed : {3u, 8u}) {
       engine::ScratchFolder data;
-      Played run = PlayMonkey(seed, 2500, data.path().string(), start.flags);
+      Played run = PlayMonkey(seed, 2500, data.path().string(), flags);
       EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, scenes visited "),
-                std::string::npos)
-          << run.out;
-      EXPECT_NE(run.out.find(start.scenes), std::string::npos)
-          << run.out;
+      EXPECT_NE(run.out.find("monkey: seed " + std::to_string(seed) + ", 2500 events, "), std::string::npos) << run.out;
+      const std::set<int> scenes = ScenesVisited(run.out);
+      for (int scene : {1, 2}) EXPECT_TRUE(scenes.count(scene)) << "scene " << scene << ": " << run.out;
+      visited.insert(scenes.begin(), scenes.end());
       EXPECT_NE(run.out.find(", invariant failures 0\n"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("puzzles solved 0,"), std::string::npos) << run.out;
     }
+  for (int scene : {0, 1, 2, 3, 4}) EXPECT_TRUE(visited.count(scene)) << "scene " << scene;
 }
 
 TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {

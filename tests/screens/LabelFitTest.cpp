@@ -1,5 +1,6 @@
-// Every screen, at the desktop's and the phones' and a tablet's sizes: each label fits its box with
-// the label margin to spare, and every control lies whole on the screen, large and apart.
+// Every screen, at the desktop's and the phones' and a tablet's sizes, upright and on their side:
+// each label fits its box with the label margin to spare, and every control lies whole on the
+// screen, large and apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,17 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
+  driver->TapButton("HowToPlayButton");
+  for (int page = 1; page <= 4; ++page) {
+    ExpectScreenFits("how to play, page " + std::to_string(page));
+    driver->TapButton("HowNext");
+  }
+  driver->TapButton("AboutButton");
+  ExpectScreenFits("about");
+  driver->TapButton("AboutClose");
+  driver->TapButton("ResetButton");
+  ExpectScreenFits("the reset question");
+  driver->TapButton("ResetKeep");
 
   // The widest date the daily page and its puzzle show.
   Relaunch();
@@ -138,10 +150,13 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the keyboard kit");
 }
 
-// The desktop window (the design's shape), the phones from 16:9 to a tall 19.5:9, and a tablet.
+// The desktop window (the design's shape), the phones from 16:9 (the smallest screen, where the
+// desktop window stops shrinking) to a tall 19.5:9, a tablet, and those phones and tablet on their side.
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelFitTest,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{450, 800}, ScreenSize{360, 640},
-                                           ScreenSize{390, 844}, ScreenSize{412, 915}, ScreenSize{820, 1180}),
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{450, 800},
+                                           ScreenSize{engine::kSmallestScreenWidth, engine::kSmallestScreenHeight},
+                                           ScreenSize{390, 844}, ScreenSize{412, 915}, ScreenSize{820, 1180},
+                                           ScreenSize{844, 390}, ScreenSize{915, 412}, ScreenSize{1180, 820}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

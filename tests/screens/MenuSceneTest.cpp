@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cmath>
+
+#include <set>
+
 #include "content/LevelData.h"
+#include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
 #include "core/SceneId.h"
@@ -236,6 +243,84 @@ TEST_F(MenuSceneTest, ButtonsSayHowManyRowsAreWhole) {
   Tap("Tab.Level");
   const char* expected[] = {"1 of 3 rows solved", "Started", "Not started", "Not started", "Not started"};
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(Text(Button(n) + "/State"), expected[n - 1]) << n;
+}
+
+double Luminance(Color c) {
+  auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(Color a, Color b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The daily page's lines and the archive's day labels (PLAY's and SHARE's aside) read at 4.5:1
+// on the card, or the menu's ground, under them: today waiting, and today solved.
+TEST_F(MenuSceneTest, TheDailyPagesLabelsReadAgainstWhatLiesUnderThem) {
+  for (bool solvedToday : {false, true}) {
+    SCOPED_TRACE(solvedToday ? "solved" : "waiting");
+    if (solvedToday) {
+      DailyData data;
+      DailyRecord& today = data.At(DailyStore::Today());
+      today.solved = true;
+      today.progress.wordData.assign(7, WordData("row", {0, 1, 2}, 1));
+      ASSERT_TRUE(engine().storage().WriteAllAtomic(DailyStore::path(), engine::DumpCompact(ToJson(data))));
+    }
+    Open();
+    Settle();
+    Tap("Tab.Daily");
+    int labels = 0;
+    for (engine::Text* text : Object("Page.Daily").GetComponentsInChildren<engine::Text>(true)) {
+      // PLAY and SHARE wear the game's primary button, large and bold, as everywhere.
+      const auto* button = text->gameObject().parent()->GetComponent<Image>();
+      if (button && button->sprite == &looks::kPrimaryButton) continue;
+      Color under = looks::kMenuBackground.color;
+      for (GameObject* o = text->gameObject().parent(); o; o = o->parent())
+        if (auto* image = o->GetComponent<Image>(); image && image->sprite && image->sprite->shape != Shape::Rect) {
+          under = image->sprite->color;
+          break;
+        }
+      EXPECT_GE(Contrast(text->color, under), 4.5) << text->gameObject().name << " \"" << text->text << "\"";
+      ++labels;
+    }
+    EXPECT_GT(labels, 10);
+  }
+}
+
+// The map is a place: each group of five levels stands on its own ground with its own motif and
+// name, the road ahead and the locked nodes stand out from every ground, and the map runs from
+// the header's foot, fading under it, so that no node hides behind the header.
+TEST_F(MenuSceneTest, EachGroupOfLevelsHasItsBackdropAndTheRoadAheadStandsOut) {
+  Open();
+  Settle();
+  Tap("Tab.Map");
+  std::set<const Sprite*> grounds, motifs;
+  for (int n = 1; n <= 20; ++n) {
+    const int group = (n - 1) / 5;
+    const std::string band = "Backdrop." + std::to_string(group);
+    const Rect rect = Get<RectTransform>(band).worldRect();
+    const Vector2 centre = Get<RectTransform>("Node." + std::to_string(n)).worldRect().center();
+    EXPECT_TRUE(centre.y > rect.y && centre.y < rect.y + rect.height) << "node " << n << " outside " << band;
+    grounds.insert(Get<Image>(band).sprite);
+    int shown = 0;
+    for (auto* image : Object(band).GetComponentsInChildren<Image>(true))
+      if (image->gameObject().name == "Motif") {
+        motifs.insert(image->sprite);
+        ++shown;
+      }
+    EXPECT_GE(shown, 4) << band;
+    EXPECT_EQ(Text(band + "/Name"), "LEVELS " + std::to_string(group * 5 + 1) + "-" + std::to_string(group * 5 + 5));
+  }
+  EXPECT_EQ(grounds.size(), 4u);
+  EXPECT_EQ(motifs.size(), 4u);
+  for (const Sprite* ground : grounds) {
+    EXPECT_GE(Contrast(looks::kLine.color, ground->color), 3) << ground->name;
+    EXPECT_GE(Contrast(looks::kNodeLocked.outline, ground->color), 3) << ground->name;
+  }
+  const Rect view = Get<RectTransform>("SagaScroll").worldRect();
+  const Rect header = Get<RectTransform>("MapHeading").worldRect();
+  EXPECT_FLOAT_EQ(view.y + view.height, header.y);
+  EXPECT_GT(Get<RectTransform>("MapFade.Top.3").worldRect().height, 0);
 }
 
 TEST_F(MenuSceneTest, TheMapShowsTheReachedLevelAndItsNodesOpenTheirLevels) {

@@ -7,8 +7,10 @@ using engine::Rect;
 
 Rect RectOf(GameObject& obj) { return obj.GetComponent<engine::RectTransform>()->worldRect(); }
 
+// Edges that touch, each reached through its own anchors, may differ by a rounding.
 bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  constexpr float e = 0.01f;
+  return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
 }
 
 bool Inside(const GameObject* inner, const GameObject* outer) {
@@ -36,8 +38,9 @@ void ExpectRoomyControlsApart(engine::Scene& scene) {
     EXPECT_GE(r.width, 90) << controls[i]->name;
     EXPECT_GE(r.height, 90) << controls[i]->name;
     if (!Scrolled(controls[i])) {
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= engine::kCanvasWidth &&
-                  r.y + r.height <= engine::CanvasHeight())
+      constexpr float e = 0.01f;  // a rounding, as in Overlap
+      EXPECT_TRUE(r.x >= -e && r.y >= -e && r.x + r.width <= engine::CanvasWidth() + e &&
+                  r.y + r.height <= engine::CanvasHeight() + e)
           << controls[i]->name;
     }
     for (size_t j = i + 1; j < controls.size(); ++j) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/LevelData.h"
 #include "core/Statistics.h"
 #include "scenes/MenuLooks.h"
 #include "scenes/MenuScene.h"
+#include "scenes/ScreenLooks.h"
+#include "screens/StatsDisplay.h"
 #include "screens/ScreenTest.h"
 
 using namespace engine;
@@ -89,7 +94,64 @@ TEST_F(StatsPageTest, EachShowingReadsTheRecordAfresh) {
   EXPECT_EQ(Text("Stat.RowsSolved/Number"), "1");
   EXPECT_EQ(Text("Stat.CurrentStreak/Number"), "1");
   EXPECT_EQ(BarLook(13), &looks::kStatsBarToday);
-  EXPECT_FLOAT_EQ(BarHeight(13), Get<RectTransform>("Stat.Chart/Plot").rectSize().y);
+  EXPECT_FLOAT_EQ(BarHeight(13), Get<RectTransform>("Stat.Chart/Plot").rectSize().y / 10);
+}
+
+// A first day of play: a short bar against a marked scale, not one that fills the panel, and
+// today's initial standing out; with no rows at all the plot says what will show there.
+TEST_F(StatsPageTest, AFirstDayStandsOnAMarkedScale) {
+  StatisticsRecord record;
+  record.rowsSolved = 3;
+  record.history = {{today, 3, 0}};
+  Write(record);
+  Open();
+  driver->TapButton("Tab.Stats");
+  const float plot = Get<RectTransform>("Stat.Chart/Plot").rectSize().y;
+  EXPECT_FLOAT_EQ(BarHeight(13), plot * 0.3f);
+  EXPECT_EQ(Text("Stat.Chart/Plot/Scale.Top"), "10");
+  EXPECT_EQ(Text("Stat.Chart/Plot/Scale.Middle"), "5");
+  EXPECT_FALSE(Shown("Stat.Chart/Plot/Empty"));
+  EXPECT_EQ(Get<engine::Text>("Stat.Chart/Weekday.13").color, looks::kGold);
+  EXPECT_NE(Get<engine::Text>("Stat.Chart/Weekday.12").color, looks::kGold);
+
+  Relaunch();
+  static_cast<NullPlatform&>(engine().platform()).wallClock = {kNoon, 0};
+  Write(StatisticsRecord{});
+  Open();
+  driver->TapButton("Tab.Stats");
+  EXPECT_TRUE(Shown("Stat.Chart/Plot/Empty"));
+  EXPECT_EQ(Text("Stat.Chart/Plot/Scale.Top"), "10");
+}
+
+TEST(StatsScaleTest, TheScaleIsARoundNumberAboveTheBusiestDay) {
+  struct Case { int busiest, scale; };
+  for (auto c : {Case{0, 10}, Case{3, 10}, Case{10, 10}, Case{11, 20}, Case{20, 20}, Case{21, 50}, Case{50, 50},
+                 Case{51, 100}, Case{1999, 2000}})
+    EXPECT_EQ(StatsDisplay::ScaleFor(c.busiest), c.scale) << c.busiest;
+}
+
+double Luminance(Color c) {
+  auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// Every label on the page, against the card or panel under it, reads at 4.5:1 or better.
+TEST_F(StatsPageTest, EveryLabelReadsAgainstItsCard) {
+  Open();
+  driver->TapButton("Tab.Stats");
+  int labels = 0;
+  for (engine::Text* text : Object("Page.Stats").GetComponentsInChildren<engine::Text>(true)) {
+    const Image* under = nullptr;
+    for (GameObject* o = text->gameObject().parent(); o && !under; o = o->parent())
+      if (auto* image = o->GetComponent<Image>(); image && image->sprite && image->sprite->shape != Shape::Rect)
+        under = image;
+    if (!under) continue;  // the header's title, on the bar
+    const double a = Luminance(text->color), b = Luminance(under->sprite->color);
+    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    EXPECT_GE(ratio, 4.5) << text->gameObject().name << " \"" << text->text << "\" on " << under->sprite->name;
+    ++labels;
+  }
+  EXPECT_GT(labels, 20);
 }
 
 }  // namespace

@@ -220,10 +220,11 @@ test('a physical keyboard plays, and the page follows the phone turned sideways'
 
   const portrait = s.view;
   await phone.page.setViewportSize({ width: 844, height: 390 });
-  await until('the canvas letterboxed sideways', (s) => Math.round(s.view.height) === 390);
+  await until('the canvas sideways', (s) => Math.round(s.view.height) === 390);
   s = await settled();
-  assert.equal(Math.round(s.view.width), Math.round(390 * 1080 / 1920));
-  assert.equal(Math.round(s.view.x), Math.round((844 - s.view.width) / 2));
+  // On its side the canvas takes the whole screen, the board beside the keys.
+  assert.equal(Math.round(s.view.width), 844);
+  assert.equal(Math.round(s.view.x), 0);
   const row = s.rows.findIndex((r) => !r.solved);
   await tap(`tile ${row} ${s.rows[row].shown.indexOf('.')}`);
   await until(`row ${row} selected sideways`, (s) => s.selected === row);

@@ -66,7 +66,8 @@ test('the page installs as an app: a valid manifest, its icons and an active ser
 
   const manifest = JSON.parse((await get(new URL(url).pathname)).body);
   assert.equal(manifest.display, 'standalone');
-  assert.equal(manifest.orientation, 'portrait');
+  // Installed, it turns with the device: landscape lays the board beside the keyboard.
+  assert.equal(manifest.orientation, 'any');
   assert.equal(manifest.name, 'Wordspine');
   assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
   const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {

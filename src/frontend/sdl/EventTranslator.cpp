@@ -100,6 +100,7 @@ bool EventTranslator::FeedKey(const SDL_KeyboardEvent& k) {
     case SDLK_LEFT: key = Key::Left; break;
     case SDLK_RIGHT: key = Key::Right; break;
     case SDLK_TAB: key = Key::Tab; break;
+    case SDLK_SPACE: key = Key::Space; break;
     case SDLK_CAPSLOCK: key = Key::CapsLock; break;
     default: return false;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/Letterbox.h"
 #include "engine/Storage.h"
+#include "engine/Ui.h"
 #include "frontend/sdl/EventTranslator.h"
 
 namespace sdlfront {
@@ -14,7 +15,8 @@ namespace sdlfront {
 namespace {
 constexpr float kMaxStep = 0.1f;       // longer gaps while things move count as this (see Advance)
 constexpr double kInputGrace = 0.5;    // full frame rate this long after the last input
-constexpr int kMinWidth = 180, kMinHeight = 320;
+// The window shrinks no smaller than the layouts are made for.
+constexpr int kMinWidth = engine::kSmallestScreenWidth, kMinHeight = engine::kSmallestScreenHeight;
 constexpr float kScreenShare = 0.9f;   // a default window taller than this share of the screen shrinks
 }  // namespace
 
@@ -155,7 +157,7 @@ void GameWindow::UpdateGeometry() {
   SDL_GetWindowSize(window_, &ww, &wh);
   // The canvas takes the window's shape; the engine lays the scene out for it at the next step.
   loop_->engine.SetScreenSize(ww, wh);
-  loop_->box = engine::Letterbox(ow, oh, loop_->engine.canvasHeight());
+  loop_->box = engine::Letterbox(ow, oh, loop_->engine.canvasWidth(), loop_->engine.canvasHeight());
   loop_->windowWidth = std::max(ww, 1);
   loop_->windowHeight = std::max(wh, 1);
   loop_->events.SetGeometry(loop_->box, ww, wh);

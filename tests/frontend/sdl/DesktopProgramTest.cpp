@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -29,7 +31,8 @@ Result RunProgram(const std::string& environment, const std::string& args) {
 TEST(DesktopProgramTest, HelpListsEveryFlag) {
   Result r = RunProgram("", "--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* flag : {"--fullscreen", "--size WxH", "--data-dir DIR", "--pack FILE", "--seed N", "--scene N", "--help",
+  for (const char* flag : {"--fullscreen", "--size WxH", "--data-dir DIR", "--pack FILE", "--seed N", "--scene N",
+                           "--verbose", "--help",
                            "--headless --script FILE"})
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
@@ -46,6 +49,25 @@ TEST(DesktopProgramTest, WithoutADisplayItSaysSoAndPointsToHeadless) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("no display was found"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("wordspine --headless --script FILE"), std::string::npos) << r.output;
+}
+
+// A player's run names no answers: the rows' developer lines ("pile Saved 4") and the like come
+// only with --verbose.
+TEST(DesktopProgramTest, ARunWritesNoDeveloperLinesUnlessAsked) {
+  // Each run solves the first row of a fresh game.
+  auto solveARow = [](const std::string& flags) {
+    char folder[] = "/tmp/wordspine-quiet-XXXXXX";
+    if (!mkdtemp(folder)) return Result{-1, "no folder"};
+    const std::string script = "printf 'wait 1\\nfill-row 0\\nwait 1.5\\nquit\\n' |";
+    Result r = RunProgram(script, std::string("--headless --scene game --data-dir ") + folder + " --script - " + flags);
+    std::filesystem::remove_all(folder);
+    return r;
+  };
+  Result quiet = solveARow("");
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output, "");
+  Result verbose = solveARow("--verbose");
+  EXPECT_NE(verbose.output.find(" Saved "), std::string::npos) << verbose.output;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(EventTranslatorTest, MouseBecomesThePointerInCanvasUnitsWithYUp) {
 }
 
 TEST_F(EventTranslatorTest, PointsInLetterboxBarsLieOutsideTheCanvas) {
-  events().SetGeometry(engine::Letterbox(600, 800), 600, 800);  // 75 px bars left and right
+  events().SetGeometry(engine::Letterbox(600, 800, 1920), 600, 800);  // a phone's canvas: 75 px bars left and right
   events().Feed(Mouse(SDL_MOUSEBUTTONDOWN, 75, 0));
   Frames(1);
   ExpectPointer({0, 1920});
