@@ -127,13 +127,16 @@ TEST_F(TutorialTest, ClearingTheTutorialOpensTheWelcomeGiftAndLeavesPuzzleOneUnc
 // The cleared tutorial offers only ways that finish it; once finished, the next launch goes to the
 // menu and a saga clear steps the gift bar by a fifth instead of opening the first-run gift again.
 TEST_F(TutorialTest, EveryWayOutOfTheClearedTutorialFinishesIt) {
-  Launch();
-  driver->Wait(1.0);
-  for (int row = 0; row < 3; ++row) {
-    driver->FillRow(row);
-    driver->Wait(1.5);
-  }
-  driver->Wait(4);
+  auto launchAndClear = [&] {
+    Launch();
+    driver->Wait(1.0);
+    for (int row = 0; row < 3; ++row) {
+      driver->FillRow(row);
+      driver->Wait(1.5);
+    }
+    driver->Wait(4);
+  };
+  launchAndClear();
   engine::Json d = Dump();
   for (const char* gone : {"RestartButton", "ContinueButton", "GameOverHomeButton", "HomeButton"})
     EXPECT_FALSE(Showing(d, gone)) << gone;
@@ -146,13 +149,7 @@ TEST_F(TutorialTest, EveryWayOutOfTheClearedTutorialFinishesIt) {
     SCOPED_TRACE(way);
     Relaunch();
     engine().prefs().SetInt("FirstTime", 0);
-    Launch();
-    driver->Wait(1.0);
-    for (int row = 0; row < 3; ++row) {
-      driver->FillRow(row);
-      driver->Wait(1.5);
-    }
-    driver->Wait(4);
+    launchAndClear();
     driver->TapButton(way);
     driver->Frames(2);
     EXPECT_EQ(Dump()["prefs"]["FirstTime"], 1);
