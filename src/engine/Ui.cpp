@@ -75,8 +75,10 @@ void Toggle::OnPointerClick() {
 float ScrollRect::scrollRange() const {
   if (!content) return 0;
   auto* own = gameObject().GetComponent<RectTransform>();
-  float view = own ? own->rectSize().y : 0;
-  return std::max(0.0f, content->rectSize().y - view);
+  if (!own) return 0;
+  // The content in the viewport's units, its own scale included (a zoomed column).
+  const float height = SafeDiv(content->worldRect().height, gameObject().lossyScale().y);
+  return std::max(0.0f, height - own->rectSize().y);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float p) {
@@ -133,6 +135,28 @@ void SideDock::Update() {
     gameObject().localScale = Vector3::One();
   }
   for (RectTransform* r : rest) r->Stretch(0, 0, width, 0);
+}
+
+float LandscapeColumn::Zoom() {
+  if (!SideDock::Landscape()) return 1;
+  return std::clamp(kShare * CanvasWidth() / kCanvasWidth, 1.0f, kMostZoom);
+}
+
+void LandscapeColumn::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  const float zoom = Zoom();
+  if (zoom > 1) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
+    rt->anchoredPosition.x = 0;  // the scroll view moves it up and down
+    GameObject* parent = gameObject().parent();
+    auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    rt->sizeDelta = {kCanvasWidth, prt ? prt->rectSize().y : CanvasHeight()};
+    gameObject().localScale = {zoom, zoom, 1};
+  } else {
+    rt->Stretch();
+    gameObject().localScale = Vector3::One();
+  }
 }
 
 void LayoutGroup::Arrange() {

@@ -168,6 +168,20 @@ class SideDock : public Component {
   void Update() override;
 };
 
+// On a landscape canvas, a page laid out for a phone grown to be read: its object becomes a
+// kCanvasWidth-wide column as tall as its parent, standing on the parent's foot and scaled by
+// Zoom() (a ScrollRect on the parent scrolls it); elsewhere it fills its parent.
+class LandscapeColumn : public Component {
+ public:
+  // The column takes up to kShare of the canvas's width, grown at most kMostZoom times.
+  static constexpr float kShare = 0.5f, kMostZoom = 2;
+  // The scale a landscape canvas lays a phone's page out at; 1 elsewhere.
+  static float Zoom();
+  // Also on its first frame, which may be drawn before the scene's next Update.
+  void Start() override { Update(); }
+  void Update() override;
+};
+
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.
 class LayoutGroup : public Component {
  public:

@@ -12,9 +12,11 @@
 #include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
 #include "engine/TextMeasure.h"
+#include "scenes/MenuScene.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/Scenes.h"
 #include "screens/ScreenTest.h"
+#include "screens/TabButton.h"
 #include "screens/UiManager.h"
 
 namespace {
@@ -63,6 +65,26 @@ class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     }
     EXPECT_GT(runs, 0);
   }
+  // On its side a menu page's column reads as on a phone: its text at 14 points and up, its
+  // controls 44 points across and up, wherever they scroll to. (The tab bar is not yet grown.)
+  void ExpectLegibleWhenLandscape(const std::string& screen) {
+    if (!engine::SideDock::Landscape()) return;
+    SCOPED_TRACE(Where(screen));
+    driver->Frames(1);
+    engine::FrameBuilder builder;
+    const engine::DrawList& frame = builder.Build(engine(), {size.width, size.height});
+    const float points = frame.letterbox.scale();
+    const float barTop = menu::kTabBarHeight;
+    for (const engine::DrawItem& item : frame.items)
+      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && item.box.cy - item.box.height / 2 >= barTop)
+        EXPECT_GE(item.fontSize * points, 14) << "\"" << item.text << "\"";
+    engine::EventSystem::ForEachInDrawOrder(*engine().scene(), [&](engine::GameObject& obj) {
+      if (!obj.GetComponent<engine::PointerHandler>() || obj.GetComponent<engine::ScrollRect>()) return;
+      if (obj.GetComponent<TabButton>()) return;
+      engine::Rect r = obj.GetComponent<engine::RectTransform>()->worldRect();
+      EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
+    });
+  }
   void ExpectScreenFits(const std::string& screen) {
     ExpectLabelsFit(screen);
     SCOPED_TRACE(Where(screen));
@@ -86,8 +108,10 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the map");
   driver->TapButton("Tab.Level");
   ExpectScreenFits("the level page");
+  ExpectLegibleWhenLandscape("the level page");
   driver->TapButton("Tab.Stats");
   ExpectScreenFits("the statistics");
+  ExpectLegibleWhenLandscape("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
   driver->TapButton("HowToPlayButton");
@@ -108,6 +132,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page");
+  ExpectLegibleWhenLandscape("the daily page");
   driver->TapButton("DailyPlay");
   driver->Wait(1.5);
   ExpectScreenFits("a daily puzzle");
@@ -128,6 +153,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page, solved");
+  ExpectLegibleWhenLandscape("the daily page, solved");
   driver->TapButton("DailyShare");
   ExpectScreenFits("the daily page, shared");
 
