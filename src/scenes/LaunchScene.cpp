@@ -33,7 +33,7 @@ struct Step {
 const std::vector<Step> kSteps = {
     {"Read the clue, then type the word. The yellow column will spell a hidden word.", false},
     {"Well done! A solved word sends its letters to other rows. Solve the next row.", false},
-    {"Coins buy power-ups. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
+    {"Coins buy power-ups. Tap the unlocked power-up, then tap an empty tile to reveal its letter.", false},
     {"Your rows spelled the hidden word down their column. You are ready to play!", true},
     {"Power-ups help when you are stuck. Your rows spelled the hidden word down their column. Let's play!", true},
 };
