@@ -159,6 +159,31 @@ void LandscapeColumn::Update() {
   }
 }
 
+void LandscapeHalf::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  GameObject* parent = gameObject().parent();
+  auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!SideDock::Landscape() || !prt || rt->sizeDelta.x <= 0 || rt->sizeDelta.y <= 0) {
+    rt->anchoredPosition = phonePosition;
+    gameObject().localScale = Vector3::One();
+    return;
+  }
+  const Vector2 room = prt->rectSize();
+  const float across = (right ? 0.25f : -0.25f) * room.x;
+  if (!grow) {
+    rt->anchoredPosition = {across, phonePosition.y};
+    gameObject().localScale = Vector3::One();
+    return;
+  }
+  const float scale = std::clamp(std::min((room.x / 2 - 2 * margin) / rt->sizeDelta.x,
+                                          (room.y - 2 * margin) / rt->sizeDelta.y),
+                                 1.0f, std::max(most, 1.0f));
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+  rt->anchoredPosition = {across, 0};
+  gameObject().localScale = {scale, scale, 1};
+}
+
 void LayoutGroup::Arrange() {
   std::vector<RectTransform*> items;
   for (auto* child : gameObject().children())

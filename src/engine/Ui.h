@@ -182,6 +182,18 @@ class LandscapeColumn : public Component {
   void Update() override;
 };
 
+// On a landscape canvas, stands its object in the middle of its parent's left or right half
+// (`right`), grown to fill that half or the height less `margin` each side, at most `most` times,
+// or, not to `grow`, at its own size and phone height; elsewhere at `phonePosition`, its size, as
+// a phone lays it out.
+class LandscapeHalf : public Component {
+ public:
+  bool right = false, grow = true;
+  Vector2 phonePosition;
+  float margin = 0, most = 2;
+  void Update() override;
+};
+
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.
 class LayoutGroup : public Component {
  public:

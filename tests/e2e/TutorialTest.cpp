@@ -150,7 +150,7 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   driver->Wait(2.5);
   engine::Json d = Dump();
   EXPECT_TRUE(d["gameOver"]);
-  EXPECT_EQ(UiEntry(d, "GameOverPanel/GiftPercent")["text"], "20%");
+  EXPECT_EQ(UiEntry(d, "GameOverPanel/Result/GiftPercent")["text"], "20%");
 
   driver->TapButton("NextButton");
   driver->Wait(1.0);

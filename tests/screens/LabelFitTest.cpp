@@ -12,11 +12,11 @@
 #include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
 #include "engine/TextMeasure.h"
+#include "scenes/Layout.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/Scenes.h"
 #include "screens/ScreenTest.h"
-#include "screens/TabButton.h"
 #include "screens/UiManager.h"
 
 namespace {
@@ -65,25 +65,29 @@ class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     }
     EXPECT_GT(runs, 0);
   }
-  // On its side a menu page's column reads as on a phone: its text at 14 points and up, its
-  // controls 44 points across and up, wherever they scroll to. (The tab bar is not yet grown.)
-  void ExpectLegibleWhenLandscape(const std::string& screen) {
+  // On its side a screen's content reads as on a phone: its text at 14 points and up, its
+  // controls 44 points across and up, wherever they scroll to. The content lies between `bottom`
+  // and `top` (canvas heights); the bars outside it are not grown yet.
+  void ExpectLegibleWhenLandscape(const std::string& screen, float bottom, float top) {
     if (!engine::SideDock::Landscape()) return;
     SCOPED_TRACE(Where(screen));
     driver->Frames(1);
     engine::FrameBuilder builder;
     const engine::DrawList& frame = builder.Build(engine(), {size.width, size.height});
     const float points = frame.letterbox.scale();
-    const float barTop = menu::kTabBarHeight;
+    auto within = [&](float y) { return y >= bottom && y <= top; };
     for (const engine::DrawItem& item : frame.items)
-      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && item.box.cy - item.box.height / 2 >= barTop)
+      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && within(item.box.cy))
         EXPECT_GE(item.fontSize * points, 14) << "\"" << item.text << "\"";
     engine::EventSystem::ForEachInDrawOrder(*engine().scene(), [&](engine::GameObject& obj) {
       if (!obj.GetComponent<engine::PointerHandler>() || obj.GetComponent<engine::ScrollRect>()) return;
-      if (obj.GetComponent<TabButton>()) return;
       engine::Rect r = obj.GetComponent<engine::RectTransform>()->worldRect();
-      EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
+      if (within(r.center().y)) EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
     });
+  }
+  // A menu page, above the tab bar.
+  void ExpectPageLegibleWhenLandscape(const std::string& screen) {
+    ExpectLegibleWhenLandscape(screen, menu::kTabBarHeight, engine::CanvasHeight());
   }
   void ExpectScreenFits(const std::string& screen) {
     ExpectLabelsFit(screen);
@@ -102,16 +106,17 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
   driver->Wait(3);
   ExpectScreenFits("the cleared screen");
+  ExpectLegibleWhenLandscape("the cleared screen", 0, engine::CanvasHeight() - layout::kHeaderHeight);
 
   Relaunch();
   Show(SceneId::Menu);
   ExpectScreenFits("the map");
   driver->TapButton("Tab.Level");
   ExpectScreenFits("the level page");
-  ExpectLegibleWhenLandscape("the level page");
+  ExpectPageLegibleWhenLandscape("the level page");
   driver->TapButton("Tab.Stats");
   ExpectScreenFits("the statistics");
-  ExpectLegibleWhenLandscape("the statistics");
+  ExpectPageLegibleWhenLandscape("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
   driver->TapButton("HowToPlayButton");
@@ -132,7 +137,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page");
-  ExpectLegibleWhenLandscape("the daily page");
+  ExpectPageLegibleWhenLandscape("the daily page");
   driver->TapButton("DailyPlay");
   driver->Wait(1.5);
   ExpectScreenFits("a daily puzzle");
@@ -153,7 +158,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page, solved");
-  ExpectLegibleWhenLandscape("the daily page, solved");
+  ExpectPageLegibleWhenLandscape("the daily page, solved");
   driver->TapButton("DailyShare");
   ExpectScreenFits("the daily page, shared");
 
