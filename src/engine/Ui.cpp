@@ -75,8 +75,10 @@ void Toggle::OnPointerClick() {
 float ScrollRect::scrollRange() const {
   if (!content) return 0;
   auto* own = gameObject().GetComponent<RectTransform>();
-  float view = own ? own->rectSize().y : 0;
-  return std::max(0.0f, content->rectSize().y - view);
+  if (!own) return 0;
+  // The content in the viewport's units, its own scale included (a zoomed column).
+  const float height = SafeDiv(content->worldRect().height, gameObject().lossyScale().y);
+  return std::max(0.0f, height - own->rectSize().y);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float p) {
@@ -133,6 +135,53 @@ void SideDock::Update() {
     gameObject().localScale = Vector3::One();
   }
   for (RectTransform* r : rest) r->Stretch(0, 0, width, 0);
+}
+
+float LandscapeColumn::Zoom() {
+  if (!SideDock::Landscape()) return 1;
+  return std::clamp(kShare * CanvasWidth() / kCanvasWidth, 1.0f, kMostZoom);
+}
+
+void LandscapeColumn::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  const float zoom = Zoom();
+  if (zoom > 1) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
+    rt->anchoredPosition.x = 0;  // the scroll view moves it up and down
+    GameObject* parent = gameObject().parent();
+    auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    rt->sizeDelta = {kCanvasWidth, prt ? prt->rectSize().y : CanvasHeight()};
+    gameObject().localScale = {zoom, zoom, 1};
+  } else {
+    rt->Stretch();
+    gameObject().localScale = Vector3::One();
+  }
+}
+
+void LandscapeHalf::Update() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  GameObject* parent = gameObject().parent();
+  auto* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!SideDock::Landscape() || !prt || rt->sizeDelta.x <= 0 || rt->sizeDelta.y <= 0) {
+    rt->anchoredPosition = phonePosition;
+    gameObject().localScale = Vector3::One();
+    return;
+  }
+  const Vector2 room = prt->rectSize();
+  const float across = (right ? 0.25f : -0.25f) * room.x;
+  if (!grow) {
+    rt->anchoredPosition = {across, phonePosition.y};
+    gameObject().localScale = Vector3::One();
+    return;
+  }
+  const float scale = std::clamp(std::min((room.x / 2 - 2 * margin) / rt->sizeDelta.x,
+                                          (room.y - 2 * margin) / rt->sizeDelta.y),
+                                 1.0f, std::max(most, 1.0f));
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+  rt->anchoredPosition = {across, 0};
+  gameObject().localScale = {scale, scale, 1};
 }
 
 void LayoutGroup::Arrange() {

@@ -175,6 +175,32 @@ class SideDock : public Component {
   void Update() override;
 };
 
+// On a landscape canvas, a page laid out for a phone grown to be read: its object becomes a
+// kCanvasWidth-wide column as tall as its parent, standing on the parent's foot and scaled by
+// Zoom() (a ScrollRect on the parent scrolls it); elsewhere it fills its parent.
+class LandscapeColumn : public Component {
+ public:
+  // The column takes up to kShare of the canvas's width, grown at most kMostZoom times.
+  static constexpr float kShare = 0.5f, kMostZoom = 2;
+  // The scale a landscape canvas lays a phone's page out at; 1 elsewhere.
+  static float Zoom();
+  // Also on its first frame, which may be drawn before the scene's next Update.
+  void Start() override { Update(); }
+  void Update() override;
+};
+
+// On a landscape canvas, stands its object in the middle of its parent's left or right half
+// (`right`), grown to fill that half or the height less `margin` each side, at most `most` times,
+// or, not to `grow`, at its own size and phone height; elsewhere at `phonePosition`, its size, as
+// a phone lays it out.
+class LandscapeHalf : public Component {
+ public:
+  bool right = false, grow = true;
+  Vector2 phonePosition;
+  float margin = 0, most = 2;
+  void Update() override;
+};
+
 // Places active children in a centred row (or column), `spacing` apart, each at its own size.
 class LayoutGroup : public Component {
  public:

@@ -231,10 +231,31 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   ui::AddImage(ui::Fill(over, "Backdrop"), &looks::kBackdrop);
   // Design heights, measured from the bottom of the design's panel, to offsets from its centre.
   auto from = [](float x, float y) { return engine::Vector2{x - kCanvasWidth / 2, y - overHeight / 2}; };
-  auto at = [&over, &from](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
-    return ui::Node(over, name, {0.5f, 0.5f}, from(x, y), {w, h});
-  };
   const float mid = kCanvasWidth / 2;
+  // Two bands: the result, the word and the rewards over the choices. On its side the screen sets
+  // them side by side, each grown to be read.
+  auto band = [&](const std::string& name, float width, float bottom, float top, bool right) -> GameObject& {
+    auto& rt = ui::Node(over, name, {0.5f, 0.5f}, from(mid, (bottom + top) / 2), {width, top - bottom});
+    const engine::Vector2 phone = rt.anchoredPosition;
+    rt.gameObject().AddComponent<engine::LandscapeHalf>([&](engine::LandscapeHalf& h) {
+      h.right = right;
+      h.phonePosition = phone;
+      h.margin = looks::kSpaceL;
+    });
+    return rt.gameObject();
+  };
+  constexpr float kResultBottom = kEarnedY - 50, kResultTop = kResultY + 65;
+  constexpr float kChoicesBottom = kChoicesY - kButtonHeight / 2, kChoicesTop = kNextY + kPrimaryHeight / 2;
+  GameObject& result = band("Result", kCanvasWidth - 40, kResultBottom, kResultTop, false);
+  GameObject& choices = band("Choices", kNextWidth + kPrimaryGap + kHomeWidth, kChoicesBottom, kChoicesTop, true);
+  // Design places, centre heights on the design's panel, to offsets in a band.
+  auto in = [mid](float bottom, float top, float x, float y) {
+    return engine::Vector2{x - mid, y - (bottom + top) / 2};
+  };
+  auto at = [&](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
+    return ui::Node(result, name, {0.5f, 0.5f}, in(kResultBottom, kResultTop, x, y), {w, h});
+  };
+  auto choice = [&](float x, float y) { return in(kChoicesBottom, kChoicesTop, x, y); };
   auto& lose = ui::AddText(at("WinLose.0", mid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont, looks::kPaper);
   auto& win = ui::AddText(at("WinLose.1", mid, kResultY, 1000, 130), "PUZZLE SOLVED!", looks::kHeadingFont, looks::kGold);
   lose.bold = win.bold = true;
@@ -295,19 +316,19 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
               engine::TextAlign::Left);
 
   const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
-  auto& home = TextButton(over, "GameOverHomeButton", from(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
+  auto& home = TextButton(choices, "GameOverHomeButton", choice(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
                           looks::kHomeChoice, "HOME");
-  auto& next = TextButton(over, "NextButton", from(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
+  auto& next = TextButton(choices, "NextButton", choice(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
                           {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "NEXT PUZZLE");
   const float pitch = (kButtonWidth + kButtonGap) / 2;
-  auto& restart = TextButton(over, "RestartButton", from(mid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+  auto& restart = TextButton(choices, "RestartButton", choice(mid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
                              looks::kOutlineButton, "REPLAY", looks::kSmallFont);
-  auto& cont = TextButton(over, "ContinueButton", from(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+  auto& cont = TextButton(choices, "ContinueButton", choice(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
                           looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
-  auto& share = TextButton(over, "ShareButton", from(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
+  auto& share = TextButton(choices, "ShareButton", choice(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
                            {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "SHARE");
   share.gameObject().SetActive(false);
-  auto& shared = at("SharedNotice", mid, kChoicesY, kSharedWidth, kButtonHeight);
+  auto& shared = ui::Node(choices, "SharedNotice", {0.5f, 0.5f}, choice(mid, kChoicesY), {kSharedWidth, kButtonHeight});
   Picture(shared, looks::kHintPanel);
   auto& sharedText = ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
   shared.gameObject().SetActive(false);

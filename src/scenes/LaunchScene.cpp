@@ -8,6 +8,7 @@
 #include "core/SceneLoader.h"
 #include "core/Statistics.h"
 #include "core/StoredPreferences.h"
+#include "engine/Ui.h"
 #include "input/CameraController.h"
 #include "input/KeyScript.h"
 #include "input/KeyboardManger.h"
@@ -33,7 +34,7 @@ struct Step {
 const std::vector<Step> kSteps = {
     {"Read the clue, then type the word. The yellow column will spell a hidden word.", false},
     {"Well done! A solved word sends its letters to other rows. Solve the next row.", false},
-    {"Coins buy power-ups. Tap the power-up below, then tap an empty tile to reveal its letter.", false},
+    {"Coins buy power-ups. Tap the unlocked power-up, then tap an empty tile to reveal its letter.", false},
     {"Your rows spelled the hidden word down their column. You are ready to play!", true},
     {"Power-ups help when you are stuck. Your rows spelled the hidden word down their column. Let's play!", true},
 };
@@ -56,6 +57,13 @@ GameObject& StepPanel(GameObject& canvas, int index, const Step& step, Tutorial*
     offset.y = kLastPanelBottom + height / 2 - engine::kCanvasHeight / 2;
   }
   auto& rt = ui::Node(canvas, "TutorialStep." + std::to_string(index), anchor, offset, {kPanelWidth, height});
+  // On its side the cleared screen's choices stand at the right: the last panel goes with them.
+  if (step.finishes)
+    rt.gameObject().AddComponent<engine::LandscapeHalf>([&](engine::LandscapeHalf& h) {
+      h.right = true;
+      h.grow = false;
+      h.phonePosition = offset;
+    });
   ui::AddImage(rt, &looks::kHintPanel);
   auto& textRt = ui::Node(rt.gameObject(), "Text", {0.5f, 1}, {0, -kPanelHeight / 2}, {kPanelWidth - 60, kPanelHeight - 30});
   ui::AddText(textRt, step.text, looks::kBodyFont, looks::kPaper);

@@ -89,6 +89,22 @@ GameObject& Page(GameObject& canvas, const std::string& name) {
   return ui::Fill(canvas, name, 0, menu::kTabBarHeight, 0, 0).gameObject();
 }
 
+// A page whose content is laid out as a phone's, in `column`: on a landscape canvas that column
+// grows to be read and scrolls; elsewhere it is the page.
+struct ColumnPage {
+  GameObject* page;
+  GameObject* column;
+};
+
+ColumnPage MakeColumnPage(GameObject& canvas, const std::string& name) {
+  GameObject& page = Page(canvas, name);
+  auto& column = ui::Fill(page, "Column");
+  column.gameObject().AddComponent<engine::LandscapeColumn>();
+  page.AddComponent<engine::ScrollRect>([&](engine::ScrollRect& s) { s.content = &column; })
+      .SetVerticalNormalizedPosition(1);  // from the top
+  return {&page, &column.gameObject()};
+}
+
 // A round badge on a node's rim with an icon in it, hidden until the node's state shows it.
 GameObject& Badge(GameObject& node, const std::string& name, Vector2 corner, const engine::Sprite& disc,
                   const engine::Sprite& icon) {
@@ -361,9 +377,12 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   GameObject& canvas = ui::MakeCanvas(scene, "MenuCanvas");
   Picture(ui::Fill(canvas, "Background"), looks::kMenuBackground);
   GameObject& mapPage = Page(canvas, "Page.Map");
-  GameObject& levelPage = Page(canvas, "Page.Level");
-  GameObject& dailyPage = Page(canvas, "Page.Daily");
-  GameObject& statsPage = Page(canvas, "Page.Stats");
+  // The map scrolls itself, and the settings' panels are laid out for a phone's page under them.
+  const ColumnPage level = MakeColumnPage(canvas, "Page.Level"), daily = MakeColumnPage(canvas, "Page.Daily"),
+                   statsColumn = MakeColumnPage(canvas, "Page.Stats");
+  GameObject& levelPage = *level.page;
+  GameObject& dailyPage = *daily.page;
+  GameObject& statsPage = *statsColumn.page;
   GameObject& settingsPage = Page(canvas, "Page.Settings");
 
   // The tab bar; a tab's place among its siblings is the index of its page.
@@ -404,12 +423,12 @@ void BuildMenuScene(engine::Scene& scene, const LevelData& pack) {
   for (const TabSpec& tab : kTabs) tabs->tabs.push_back(tab.page);
 
   BuildMapPage(mapPage);
-  PuzzleSelector& selector = BuildLevelPage(levelPage);
+  PuzzleSelector& selector = BuildLevelPage(*level.column);
   // Read again whenever its tab shows it too: the day may have turned while the menu stood open.
-  DailyDisplay* daily = &BuildDailyPage(dailyPage, tabButtons[2]->gameObject());
-  tabButtons[2]->OnSelect.Add([daily] { daily->Refresh(); });
+  DailyDisplay* dailyDisplay = &BuildDailyPage(*daily.column, tabButtons[2]->gameObject());
+  tabButtons[2]->OnSelect.Add([dailyDisplay] { dailyDisplay->Refresh(); });
   // The page reads the statistics afresh whenever its tab shows it.
-  StatsDisplay* stats = &BuildStatsPage(statsPage);
+  StatsDisplay* stats = &BuildStatsPage(*statsColumn.column);
   for (int k = 0; k < kTabCount; ++k)
     if (kTabs[k].page == &statsPage) tabButtons[k]->OnSelect.Add([stats] { stats->Show(); });
 

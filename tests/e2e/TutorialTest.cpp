@@ -204,7 +204,7 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   driver->Wait(2.5);
   engine::Json d = Dump();
   EXPECT_TRUE(d["gameOver"]);
-  EXPECT_EQ(UiEntry(d, "GameOverPanel/GiftPercent")["text"], "20%");
+  EXPECT_EQ(UiEntry(d, "GameOverPanel/Result/GiftPercent")["text"], "20%");
 
   driver->TapButton("NextButton");
   driver->Wait(1.0);
@@ -216,8 +216,8 @@ TEST_F(TutorialTest, AFreshInstallPlaysThroughToTheMenuWithPuzzleOneFinished) {
   driver->Wait(0.2);
   d = Dump();
   std::string name = ShippedPack().levelContainers.at(0).name;  // "1,<vertical word>"
-  EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.1/Answer")["text"], name.substr(name.find(',') + 1));
-  EXPECT_EQ(UiEntry(d, "Page.Level/LevelSelector/PuzzleButton.2/Name")["text"], "Puzzle 2");
+  EXPECT_EQ(UiEntry(d, "Page.Level/Column/LevelSelector/PuzzleButton.1/Answer")["text"], name.substr(name.find(',') + 1));
+  EXPECT_EQ(UiEntry(d, "Page.Level/Column/LevelSelector/PuzzleButton.2/Name")["text"], "Puzzle 2");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/Calendar.h"
 #include "engine/FrameBuilder.h"
 #include "engine/TextMeasure.h"
+#include "scenes/Layout.h"
+#include "scenes/MenuScene.h"
 #include "scenes/ScreenLooks.h"
 #include "scenes/Scenes.h"
 #include "screens/ScreenTest.h"
@@ -65,6 +67,30 @@ class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     }
     EXPECT_GT(runs, 0);
   }
+  // On its side a screen's content reads as on a phone: its text at 14 points and up, its
+  // controls 44 points across and up, wherever they scroll to. The content lies between `bottom`
+  // and `top` (canvas heights); the bars outside it are not grown yet.
+  void ExpectLegibleWhenLandscape(const std::string& screen, float bottom, float top) {
+    if (!engine::SideDock::Landscape()) return;
+    SCOPED_TRACE(Where(screen));
+    driver->Frames(1);
+    engine::FrameBuilder builder;
+    const engine::DrawList& frame = builder.Build(engine(), {size.width, size.height});
+    const float points = frame.letterbox.scale();
+    auto within = [&](float y) { return y >= bottom && y <= top; };
+    for (const engine::DrawItem& item : frame.items)
+      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && within(item.box.cy))
+        EXPECT_GE(item.fontSize * points, 14) << "\"" << item.text << "\"";
+    engine::EventSystem::ForEachInDrawOrder(*engine().scene(), [&](engine::GameObject& obj) {
+      if (!obj.GetComponent<engine::PointerHandler>() || obj.GetComponent<engine::ScrollRect>()) return;
+      engine::Rect r = obj.GetComponent<engine::RectTransform>()->worldRect();
+      if (within(r.center().y)) EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
+    });
+  }
+  // A menu page, above the tab bar.
+  void ExpectPageLegibleWhenLandscape(const std::string& screen) {
+    ExpectLegibleWhenLandscape(screen, menu::kTabBarHeight, engine::CanvasHeight());
+  }
   void ExpectScreenFits(const std::string& screen) {
     ExpectLabelsFit(screen);
     SCOPED_TRACE(Where(screen));
@@ -82,6 +108,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   engine().scene()->FindObjectOfType<UiManager>()->OnGameOver(1);
   driver->Wait(3);
   ExpectScreenFits("the cleared screen");
+  ExpectLegibleWhenLandscape("the cleared screen", 0, engine::CanvasHeight() - layout::kHeaderHeight);
 
   // A level's last puzzle, and the first strip that shows a gift with its word of explanation.
   Relaunch();
@@ -100,8 +127,10 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   ExpectScreenFits("the map");
   driver->TapButton("Tab.Level");
   ExpectScreenFits("the level page");
+  ExpectPageLegibleWhenLandscape("the level page");
   driver->TapButton("Tab.Stats");
   ExpectScreenFits("the statistics");
+  ExpectPageLegibleWhenLandscape("the statistics");
   driver->TapButton("Tab.Settings");
   ExpectScreenFits("the settings");
   driver->TapButton("HowToPlayButton");
@@ -122,6 +151,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page");
+  ExpectPageLegibleWhenLandscape("the daily page");
   driver->TapButton("DailyPlay");
   driver->Wait(1.5);
   ExpectScreenFits("a daily puzzle");
@@ -142,6 +172,7 @@ TEST_P(LabelFitTest, EveryScreenFits) {
   Show(SceneId::Menu);
   driver->TapButton("Tab.Daily");
   ExpectScreenFits("the daily page, solved");
+  ExpectPageLegibleWhenLandscape("the daily page, solved");
   driver->TapButton("DailyShare");
   ExpectScreenFits("the daily page, shared");
 

@@ -1,5 +1,7 @@
 #include "screens/ScreenTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using engine::GameObject;
@@ -25,6 +27,19 @@ bool Scrolled(const GameObject* obj) {
   return false;
 }
 
+// The part of obj's rectangle its scroll views leave in sight (width or height 0 when none).
+Rect InSight(GameObject& obj) {
+  Rect r = RectOf(obj);
+  for (GameObject* o = obj.parent(); o; o = o->parent()) {
+    if (!o->GetComponent<engine::ScrollRect>()) continue;
+    Rect v = RectOf(*o);
+    float x0 = std::max(r.x, v.x), y0 = std::max(r.y, v.y);
+    float x1 = std::min(r.x + r.width, v.x + v.width), y1 = std::min(r.y + r.height, v.y + v.height);
+    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  return r;
+}
+
 }  // namespace
 
 void ExpectRoomyControlsApart(engine::Scene& scene) {
@@ -45,7 +60,7 @@ void ExpectRoomyControlsApart(engine::Scene& scene) {
     }
     for (size_t j = i + 1; j < controls.size(); ++j) {
       if (Inside(controls[j], controls[i]) || Inside(controls[i], controls[j])) continue;
-      EXPECT_FALSE(Overlap(r, RectOf(*controls[j]))) << controls[i]->name << " / " << controls[j]->name;
+      EXPECT_FALSE(Overlap(InSight(*controls[i]), InSight(*controls[j]))) << controls[i]->name << " / " << controls[j]->name;
     }
   }
 }
