@@ -34,7 +34,7 @@ constexpr float kNextWidth = 560, kHomeWidth = 380, kPrimaryHeight = 150, kPrima
                 kButtonHeight = 110, kButtonGap = 60;
 // The cleared screen, top to bottom: centre heights on the canvas.
 constexpr float kResultY = 1650, kWordY = 1450, kGiftY = 1220, kGiftBarY = 1030, kEarnedY = 870, kNextY = 620,
-                kChoicesY = 420, kStreakY = 290, kNextDailyY = 200;
+                kChoicesY = 420, kStreakY = 290, kNextDailyY = 200, kEndingLineHeight = 90;
 constexpr float kGiftSize = 220, kGiftBarWidth = 720, kGiftBarHeight = 64, kGiftStepWidth = 8;
 constexpr float kFlyingCoinSize = 76;
 constexpr float kSharedWidth = 760, kTipHeight = 150, kLevelStarSize = 60, kLevelStarX = 455;
@@ -245,7 +245,8 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
     return rt.gameObject();
   };
   constexpr float kResultBottom = kEarnedY - 50, kResultTop = kResultY + 65;
-  constexpr float kChoicesBottom = kChoicesY - kButtonHeight / 2, kChoicesTop = kNextY + kPrimaryHeight / 2;
+  // The choices reach down to a daily's streak and countdown, which stand beneath them.
+  constexpr float kChoicesBottom = kNextDailyY - kEndingLineHeight / 2, kChoicesTop = kNextY + kPrimaryHeight / 2;
   GameObject& result = band("Result", kCanvasWidth - 40, kResultBottom, kResultTop, false);
   GameObject& choices = band("Choices", kNextWidth + kPrimaryGap + kHomeWidth, kChoicesBottom, kChoicesTop, true);
   // Design places, centre heights on the design's panel, to offsets in a band.
@@ -333,9 +334,12 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
   auto& sharedText = ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
   shared.gameObject().SetActive(false);
   // A daily's ending: the streak, and the time until the next one.
-  auto& streak = ui::AddText(at("ClearedStreak", mid, kStreakY, kCanvasWidth - 80, 90), "", looks::kBodyFont, looks::kGold);
+  auto ending = [&](const std::string& name, float y) -> RectTransform& {
+    return ui::Node(choices, name, {0.5f, 0.5f}, choice(mid, y), {rowWidth, kEndingLineHeight});
+  };
+  auto& streak = ui::AddText(ending("ClearedStreak", kStreakY), "", looks::kBodyFont, looks::kGold);
   streak.bold = true;
-  auto& nextDaily = ui::AddText(at("NextDaily", mid, kNextDailyY, kCanvasWidth - 80, 90), "", looks::kBodyFont, looks::kPaper);
+  auto& nextDaily = ui::AddText(ending("NextDaily", kNextDailyY), "", looks::kBodyFont, looks::kPaper);
   over.SetActive(false);
   screen.share = &share;
   screen.next = &next;

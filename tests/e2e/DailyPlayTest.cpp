@@ -155,12 +155,12 @@ TEST_F(DailyPlayTest, TheEndingShowsTheStreakACountdownAndSharesTheSameTextEvery
   driver->Wait(1.5);
   driver->SolvePuzzle();
   driver->Wait(3);
-  EXPECT_EQ(Text("GameOverPanel/ClearedStreak"), "Streak: 1 day");
-  EXPECT_EQ(Text("GameOverPanel/NextDaily"), "Next daily in 11:00:00");  // pinned at noon UTC, 13:00 where the player is
+  EXPECT_EQ(Text("GameOverPanel/Choices/ClearedStreak"), "Streak: 1 day");
+  EXPECT_EQ(Text("GameOverPanel/Choices/NextDaily"), "Next daily in 11:00:00");  // pinned at noon UTC, 13:00 where the player is
   auto& platform = static_cast<engine::NullPlatform&>(engine().platform());
   platform.wallClock.unixSeconds += 3 * 3600 + 61;
   driver->Wait(1.1);
-  EXPECT_EQ(Text("GameOverPanel/NextDaily"), "Next daily in 7:58:59");
+  EXPECT_EQ(Text("GameOverPanel/Choices/NextDaily"), "Next daily in 7:58:59");
 
   struct Case {
     engine::ShareWay way;

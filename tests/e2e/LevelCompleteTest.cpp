@@ -56,7 +56,7 @@ TEST_F(LevelCompleteTest, TheFifthPuzzleCompletesItsLevelAndTheMapUnlocksTheNext
   driver->Wait(2);
   engine::Json d = Dump();
   EXPECT_TRUE(Showing(d, "LevelComplete/Text"));
-  EXPECT_EQ(UiEntry(d, "GameOverPanel/LevelComplete/Text")["text"], "LEVEL 1 COMPLETE");
+  EXPECT_EQ(UiEntry(d, "GameOverPanel/Result/LevelComplete/Text")["text"], "LEVEL 1 COMPLETE");
   EXPECT_FALSE(Showing(d, "WinLose.1"));
   EXPECT_EQ(d["prefs"]["LevelIndex"], 1);
 
@@ -79,7 +79,7 @@ TEST_F(LevelCompleteTest, TheFifthPuzzleCompletesItsLevelAndTheMapUnlocksTheNext
   driver->Wait(Window_Graph::kProgressionDelay + 0.1);
   ASSERT_NE(Node(1), nullptr);
   EXPECT_FALSE(Node(1)->IsLocked());
-  EXPECT_TRUE(Showing(Dump(), "Page.Level/LevelSelector/PuzzleButton.1/Name"));
+  EXPECT_TRUE(Showing(Dump(), "Page.Level/Column/LevelSelector/PuzzleButton.1/Name"));
 }
 
 TEST_F(LevelCompleteTest, OtherClearsAndReplaysOfTheLastPuzzleSayPuzzleSolved) {

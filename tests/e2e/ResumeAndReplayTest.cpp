@@ -96,7 +96,7 @@ TEST_F(ResumeAndReplayTest, ReplayStartsEmptyPaysNothingAndLeavesThePuzzleSolved
   EXPECT_EQ(again["coins"], coins);
   EXPECT_FLOAT_EQ(again["giftProgress"].get<float>(), gift);
   EXPECT_FALSE(Showing(again, "CoinsEarnedRow/CoinsEarned"));
-  EXPECT_EQ(UiEntry(again, "GameOverPanel/GiftPercent")["text"], UiManager::PercentText(gift));
+  EXPECT_EQ(UiEntry(again, "GameOverPanel/Result/GiftPercent")["text"], UiManager::PercentText(gift));
 
   // Home writes the save: the puzzle is solved there as before, and the next launch opens it so.
   driver->TapButton("GameOverHomeButton");
@@ -122,7 +122,7 @@ TEST_F(ResumeAndReplayTest, ASolvedPuzzleFromTheLevelPagePlaysItsEndingAgainWith
   driver->Wait(4);
   d = Dump();
   EXPECT_TRUE(d["gameOver"]);
-  EXPECT_TRUE(Showing(d, "GameOverPanel/WinLose.1"));
+  EXPECT_TRUE(Showing(d, "GameOverPanel/Result/WinLose.1"));
   EXPECT_FALSE(Showing(d, "CoinsEarnedRow/CoinsEarned"));
   EXPECT_EQ(d["coins"], coins);
 }
