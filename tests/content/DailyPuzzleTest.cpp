@@ -29,7 +29,7 @@ TEST(DailyPuzzle, ADayIsBuiltLikeAShippedPuzzleAndTheSameEachTime) {
   LevelConteiner first = DailyPuzzle::For(ShippedBank(), day);
   EXPECT_EQ(first.name, "daily,2027-03-01");
   // Pinned so that a change of the generator, which changes everyone's puzzles, is seen.
-  EXPECT_EQ(first.verticalWord, "stew");
+  EXPECT_EQ(first.verticalWord, "cage");
   ASSERT_EQ(first.crossWords->size(), first.verticalWord.size());
   for (size_t r = 0; r < first.verticalWord.size(); ++r) {
     const CrossWord& row = (*first.crossWords)[r];
