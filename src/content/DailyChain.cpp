@@ -241,10 +241,11 @@ struct DailyChain::State {
     for (size_t i = 0; i < k; ++i)
       for (size_t j = 0; j < k; ++j) {
         const std::string &x = entries[t.members[i]].answer, &y = entries[t.members[j]].answer;
-        // Any clue of i that names j, or gives a root of j: whichever clue the day picks.
+        // Any clue of i that names j or gives it away as the hidden word: whichever clue the day
+        // picks.
         bool names = false;
         for (size_t c = 0; c < words[i].size() && !names; ++c)
-          names = PackChecker::Names(words[i][c], y) || !PackChecker::SharedStem(y, *t.clues[i][c].text).empty();
+          names = PackChecker::Names(words[i][c], y) || !PackChecker::GivesAway(y, words[i][c]).empty();
         bool roots = i != j && PackChecker::ShareStem(x, y);
         if (i == j || names || roots) t.clash[i * k + j] = t.clash[j * k + i] = 1;
         t.gives[j * k + i] = i == j || names || roots;
@@ -314,12 +315,14 @@ struct DailyChain::State {
     // Themes in their season first.
     std::stable_partition(order.begin(), order.end(), [&](int t) { return themes[static_cast<size_t>(t)].source->Seasonal(); });
     std::optional<int> floor = past.Floor(day);
-    // The day's own size first, then the nearest; rested themes first, then any.
+    // The day's own size first, then the nearest; rested themes first, then any; the first of
+    // these to give a puzzle above the day before, else the nearest of all.
+    std::optional<Built> best;
+    int bestCost = 0;
     for (int rows : {target.rows, target.rows + 1, target.rows - 1, target.rows - 2})
       for (bool rested : {true, false}) {
         if (rows < 4 || rows > kMaxRows) continue;
-        std::optional<Built> best;
-        int bestCost = 0, found = 0;
+        int found = 0;
         Target aim = target;
         aim.rows = rows;
         for (int tag : order) {
@@ -333,9 +336,9 @@ struct DailyChain::State {
           if (!best || cost < bestCost) best = d, bestCost = cost;
           if (ramps && ++found == kChoices) break;
         }
-        if (best) return *best;
+        if (best && bestCost < kFlatWeek / 2) return *best;
       }
-    return {};
+    return best.value_or(Built{});
   }
 
   std::optional<Built> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
