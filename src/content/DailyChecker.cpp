@@ -73,7 +73,9 @@ DailyBank DailyChecker::Build(std::vector<DailyTheme> themes, const std::map<std
   std::sort(themes.begin(), themes.end(), [](const DailyTheme& a, const DailyTheme& b) { return a.tag < b.tag; });
   std::map<std::string, std::vector<std::string>> lookalikes;
   for (auto& t : themes) {
-    std::erase_if(t.answers, [&](const DailyAnswer& a) { return !inputs.allow->count(a.answer); });
+    // A row has at most LevelPack's 7 letters: an 8-letter answer waits in its file for a board
+    // that lays it out.
+    std::erase_if(t.answers, [&](const DailyAnswer& a) { return !inputs.allow->count(a.answer) || a.answer.size() > 7; });
     for (auto& a : t.answers) {
       a.zipf = zipf.Of(a.answer);
       auto known = lookalikes.find(a.answer);

@@ -27,7 +27,7 @@ class DailyChecker {
   static std::vector<DailyTheme> ReadThemes(const std::string& folder, std::vector<PackProblem>& problems);
   // The bank the game ships: the themes by tag, each answer with its Zipf value and its
   // lookalikes (PackChecker::Lookalikes of any part of speech), without the answers that are not
-  // on the allow list and the clues that are an answer's clue in the pack (`pack`, the clue bank
+  // on the allow list or longer than a row may be (7 letters) and the clues that are an answer's clue in the pack (`pack`, the clue bank
   // of clues.tsv).
   static DailyBank Build(std::vector<DailyTheme> themes, const std::map<std::string, BankEntry>& pack,
                          const Zipf& zipf, const PackChecker::Inputs& inputs);
