@@ -285,6 +285,10 @@ int CheckDaily(const engine::Storage& storage, const std::string& dir, const std
               bank->themes.size(), seasonal, bank->themes.size() - seasonal, distinct.size(), answers);
   std::printf("days: %d, %d of them on a seasonal theme, %zu themes drawn, %d with no puzzle\n", fig.days,
               fig.seasonalDays, fig.daysOfTheme.size(), fig.empty);
+  int fewest = fig.days, most = 0;
+  for (auto& [tag, n] : fig.daysOfTheme) fewest = std::min(fewest, n), most = std::max(most, n);
+  std::printf("days per theme drawn: %d to %d; holidays on their own theme: %d of %d\n", fewest, most,
+              fig.holidaysOnTheirTheme, fig.holidays);
   std::printf("weeks rising every day Monday to Sunday: %d of %d\n", fig.rampingWeeks, fig.weeks);
   std::printf("\nweekday    puzzles  rows  difficulty  mean zipf   def blank trivia misdirect\n");
   for (int wd = 0; wd < 7; ++wd)

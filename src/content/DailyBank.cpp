@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/ContentSources.h"
+#include "engine/Calendar.h"
 
 namespace {
 
@@ -56,7 +57,38 @@ bool ReadSeason(const std::string& text, DailyTheme& t) {
   return t.seasonFrom != 0;
 }
 
+// The day of the year (month x 100 + day) of Easter Sunday, by the Gregorian computus.
+int Easter(int year) {
+  int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  int m = (a + 11 * h + 22 * l) / 451, month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+  return month * 100 + day;
+}
+
+// The fourth Thursday of November.
+int Thanksgiving(int year) {
+  int weekday = engine::Weekday(engine::DayNumber({year, 11, 1}));  // 0 = Monday
+  return 1100 + 1 + (3 - weekday + 7) % 7 + 21;
+}
+
+// The holidays of the northern hemisphere's calendar (the American one) that a theme of the bank
+// may be named for, and their dates in a year.
+struct Holiday {
+  const char* tag;
+  int (*date)(int year);
+};
+const Holiday kHolidays[] = {{"christmas", [](int) { return 1225; }},    {"halloween", [](int) { return 1031; }},
+                             {"valentines", [](int) { return 214; }},    {"new-year", [](int) { return 101; }},
+                             {"fourth-of-july", [](int) { return 704; }}, {"thanksgiving", Thanksgiving},
+                             {"easter", Easter}};
+
 }  // namespace
+
+int DailyBank::Holiday(const std::string& tag, int year) {
+  for (auto& h : kHolidays)
+    if (tag == h.tag) return h.date(year);
+  return 0;
+}
 
 bool DailyTheme::InSeason(int md) const {
   if (!Seasonal()) return true;

@@ -46,6 +46,10 @@ struct DailyBank {
   static constexpr const char* kSourceHeader = "answer\tstyle\tclue";
   static constexpr const char* kShippedHeader = "wordspine daily bank 1";
 
+  // The day (month x 100 + day) in `year` of the holiday a theme is named for, or 0: christmas,
+  // halloween, valentines, new-year, fourth-of-july, thanksgiving (the fourth Thursday of
+  // November) and easter (Western).
+  static int Holiday(const std::string& tag, int year);
   // One theme file's text; the tag is the file's name without ".tsv". Problems name the file.
   static DailyTheme ParseTheme(const std::string& tag, const std::string& text, std::vector<PackProblem>& problems);
   // The compact shipped text, and back.

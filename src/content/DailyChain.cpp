@@ -177,43 +177,16 @@ class RowSearch {
   int steps_ = 0;
 };
 
-// The day of the year (month x 100 + day) of Easter Sunday, by the Gregorian computus.
-int Easter(int year) {
-  int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
-  int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
-  int m = (a + 11 * h + 22 * l) / 451, month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
-  return month * 100 + day;
-}
-
-// The fourth Thursday of November.
-int Thanksgiving(int year) {
-  int weekday = engine::Weekday(engine::DayNumber({year, 11, 1}));  // 0 = Monday
-  return 1100 + 1 + (3 - weekday + 7) % 7 + 21;
-}
-
-// The holidays of the northern hemisphere's calendar (the American one) that a theme of the bank
-// may be named for, and their dates in a year.
-struct Holiday {
-  const char* tag;
-  int (*date)(int year);
-};
-const Holiday kHolidays[] = {{"christmas", [](int) { return 1225; }},    {"halloween", [](int) { return 1031; }},
-                             {"valentines", [](int) { return 214; }},    {"new-year", [](int) { return 101; }},
-                             {"fourth-of-july", [](int) { return 704; }}, {"thanksgiving", Thanksgiving},
-                             {"easter", Easter}};
-
 // Days from `day` to the next holiday of the theme tagged `tag` (0 on it), or -1 for a theme of
 // no holiday.
 int DaysToHoliday(const std::string& tag, int64_t day) {
-  for (auto& h : kHolidays)
-    if (tag == h.tag) {
-      engine::CivilDate today = engine::DateOfDay(day);
-      for (int year : {today.year, today.year + 1}) {
-        int md = h.date(year);
-        int64_t next = engine::DayNumber({year, md / 100, md % 100});
-        if (next >= day) return static_cast<int>(next - day);
-      }
-    }
+  engine::CivilDate today = engine::DateOfDay(day);
+  for (int year : {today.year, today.year + 1}) {
+    int md = DailyBank::Holiday(tag, year);
+    if (!md) return -1;
+    int64_t next = engine::DayNumber({year, md / 100, md % 100});
+    if (next >= day) return static_cast<int>(next - day);
+  }
   return -1;
 }
 

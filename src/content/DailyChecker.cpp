@@ -215,6 +215,11 @@ std::vector<PackFinding> DailyChecker::CheckDays(const DailyBank& bank, int64_t 
         ramps = false;
       }
       before = d.difficulty;
+      for (auto& t : bank.themes)
+        if (DailyBank::Holiday(t.tag, c.year) == c.month * 100 + c.day) {
+          ++fig.holidays;
+          fig.holidaysOnTheirTheme += p.theme == t.tag;
+        }
       ++fig.days;
       ++fig.daysOfTheme[p.theme];
       fig.seasonalDays += theme != themes.end() && theme->second->Seasonal();

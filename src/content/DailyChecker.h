@@ -13,6 +13,7 @@
 
 struct DailyFigures {
   int days = 0, empty = 0, seasonalDays = 0;
+  int holidays = 0, holidaysOnTheirTheme = 0;  // days that are the holiday of a bank theme
   std::map<std::string, int> daysOfTheme;
   // Per weekday, Monday first.
   std::array<int, 7> count{};

@@ -35,6 +35,17 @@ TEST(DailyBank, AThemeFileReadsAsItsAnswersWithTheirCluesAndItsSeason) {
   EXPECT_TRUE(allYear.InSeason(1225));
 }
 
+TEST(DailyBank, HolidaysFallOnTheirDays) {
+  EXPECT_EQ(DailyBank::Holiday("christmas", 2027), 1225);
+  EXPECT_EQ(DailyBank::Holiday("easter", 2027), 328);
+  EXPECT_EQ(DailyBank::Holiday("easter", 2028), 416);
+  EXPECT_EQ(DailyBank::Holiday("easter", 2035), 325);
+  EXPECT_EQ(DailyBank::Holiday("thanksgiving", 2027), 1125);
+  EXPECT_EQ(DailyBank::Holiday("thanksgiving", 2028), 1123);
+  EXPECT_EQ(DailyBank::Holiday("thanksgiving", 2029), 1122);
+  EXPECT_EQ(DailyBank::Holiday("ocean", 2027), 0);
+}
+
 TEST(DailyBank, EachUnreadableLineOfAThemeFileIsAProblemNamingFileAndLine) {
   struct Case {
     const char* what;
