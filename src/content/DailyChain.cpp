@@ -45,6 +45,8 @@ constexpr int kHiddenRest = 365;
 // What a puzzle costs against the day's aim, in difficulty hundredths: a stale hidden word or row,
 // a score not above the day before's within the week; a theme in its season is worth more.
 constexpr int kStaleHidden = 60, kStaleRow = 10, kInSeason = 80, kFlatWeek = 100000;
+// A row that would carry the clue it had last time ranks as this much further from the day's aim.
+constexpr int kSameClue = 12;
 // A holiday's theme is not drawn in the days just before it.
 constexpr int kHolidayKeep = 14;
 constexpr int64_t kNever = INT64_MIN / 2;
@@ -109,11 +111,12 @@ struct Built {
 // The last day each entry, each hidden word and each theme was used on, and every puzzle made.
 struct History {
   std::vector<int64_t> entries, hidden, tags;
+  std::vector<int> clues;  // per entry, the id of the clue it last carried as a row, or -1
   std::set<uint64_t> puzzles;  // Key of each: its hidden word and its rows, in any order
   int64_t lastDay = kNever;
   int lastScore = 0;
   History(size_t entryCount, size_t tagCount)
-      : entries(entryCount, kNever), hidden(entryCount, kNever), tags(tagCount, kNever) {}
+      : entries(entryCount, kNever), hidden(entryCount, kNever), tags(tagCount, kNever), clues(entryCount, -1) {}
   bool Free(int id, int64_t day) const { return entries[id] < day - DailyPuzzle::kNoRepeatDays; }
   bool Rested(int tag, int64_t day) const { return tags[tag] < day - kThemeRest; }
   bool Fresh(int id, int64_t day) const { return entries[id] < day - kFresh; }
@@ -295,7 +298,11 @@ struct DailyChain::State {
     const Theme& theme = themes[static_cast<size_t>(d.tag)];
     int hidden = theme.members[static_cast<size_t>(d.hidden)];
     past.entries[hidden] = past.hidden[hidden] = day;
-    for (int m : d.Rows()) past.entries[theme.members[static_cast<size_t>(m)]] = day;
+    for (int l = 0; l < d.count; ++l) {
+      int entry = theme.members[static_cast<size_t>(d.rows[l])];
+      past.entries[entry] = day;
+      past.clues[entry] = theme.clues[static_cast<size_t>(d.rows[l])][static_cast<size_t>(d.clues[l])].id;
+    }
     past.tags[d.tag] = day;
     past.puzzles.insert(Key(d));
     past.lastDay = day;
@@ -400,12 +407,28 @@ struct DailyChain::State {
 
   // Work space of Try, kept between calls so that a walk of many days does not allocate.
   mutable std::vector<std::pair<int, int>> hidden_, ranked_;
+  mutable std::vector<int> clueOf_;
   mutable std::vector<std::vector<int>> candidates_;
 
   std::optional<Built> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
     const Theme& theme = themes[static_cast<size_t>(tag)];
     size_t k = theme.k();
-    const std::vector<int>& clueOf = theme.clueFor[static_cast<size_t>(target.style)];
+    // Each member carries the clue of the day's style; one that comes back carries another clue
+    // of a style as near or one step off, where it has one, rather than the one it had last time
+    // (on Monday only a plain definition), and is taken after the others when it has none.
+    auto& clueOf = clueOf_;
+    clueOf = theme.clueFor[static_cast<size_t>(target.style)];
+    for (size_t i = 0; i < k; ++i) {
+      const auto& clues = theme.clues[i];
+      if (past.clues[theme.members[i]] != clues[static_cast<size_t>(clueOf[i])].id) continue;
+      int best = -1;
+      for (size_t c = 0; c < clues.size(); ++c) {
+        int off = std::abs(clues[c].style - target.style);
+        if (static_cast<int>(c) == clueOf[i] || off > 1 || (target.style == 0 && off)) continue;
+        if (best < 0 || off < std::abs(clues[static_cast<size_t>(best)].style - target.style)) best = static_cast<int>(c);
+      }
+      if (best >= 0) clueOf[i] = best;
+    }
     auto& hidden = hidden_;
     hidden.clear();
     for (size_t i = 0; i < k; ++i) {
@@ -420,8 +443,10 @@ struct DailyChain::State {
     for (size_t i = 0; i < k; ++i) {
       int id = theme.members[i];
       if (!past.Free(id, day)) continue;
+      bool sameClue = past.clues[id] == theme.clues[i][static_cast<size_t>(clueOf[i])].id;
       int cost = std::abs(RowPoints(theme, static_cast<int>(i), clueOf[i]) - target.RowPoints()) / 20 +
-                 2 * std::abs(entries[id].length - target.length) + (past.Fresh(id, day) ? 0 : 6) + random.Below(4);
+                 2 * std::abs(entries[id].length - target.length) + (past.Fresh(id, day) ? 0 : 6) +
+                 (sameClue ? kSameClue : 0) + random.Below(4);
       ranked.push_back({cost, static_cast<int>(i)});
     }
     if (static_cast<int>(ranked.size()) <= target.rows) return std::nullopt;
