@@ -92,6 +92,9 @@ struct Theme {
   // a row gives member h away as the hidden word.
   std::vector<uint8_t> clash, gives;
   std::vector<uint32_t> fair;  // per member, letters it may stand for: held, and no lookalike fits there
+  // Per day's style (def .. misdirect), the clue each member carries: the nearest in style, the
+  // harder of two as near.
+  std::array<std::vector<int>, 4> clueFor;
   size_t k() const { return members.size(); }
 };
 
@@ -104,7 +107,7 @@ struct Built {
 // The last day each entry, each hidden word and each theme was used on, and every puzzle made.
 struct History {
   std::vector<int64_t> entries, hidden, tags;
-  std::set<std::vector<int>> puzzles;  // hidden entry, then the rows' entries sorted
+  std::set<uint64_t> puzzles;  // Key of each: its hidden word and its rows, in any order
   int64_t lastDay = kNever;
   int lastScore = 0;
   History(size_t entryCount, size_t tagCount)
@@ -236,15 +239,26 @@ struct DailyChain::State {
     }
     size_t k = t.k();
     for (int id : t.members) t.fair.push_back(entries[id].letters & ~entries[id].unfair);
+    for (int style = 0; style < 4; ++style)
+      for (size_t i = 0; i < k; ++i) {
+        int best = 0;
+        for (size_t c = 1; c < t.clues[i].size(); ++c) {
+          int mine = t.clues[i][c].style, theirs = t.clues[i][static_cast<size_t>(best)].style;
+          if (std::abs(mine - style) < std::abs(theirs - style) || (std::abs(mine - style) == std::abs(theirs - style) && mine > theirs))
+            best = static_cast<int>(c);
+        }
+        t.clueFor[static_cast<size_t>(style)].push_back(best);
+      }
     t.clash.assign(k * k, 0);
     t.gives.assign(k * k, 0);
     for (size_t i = 0; i < k; ++i)
       for (size_t j = 0; j < k; ++j) {
         const std::string &x = entries[t.members[i]].answer, &y = entries[t.members[j]].answer;
-        // Any clue of i that names j, or gives a root of j: whichever clue the day picks.
+        // Any clue of i that names j or gives it away as the hidden word: whichever clue the day
+        // picks.
         bool names = false;
         for (size_t c = 0; c < words[i].size() && !names; ++c)
-          names = PackChecker::Names(words[i][c], y) || !PackChecker::SharedStem(y, *t.clues[i][c].text).empty();
+          names = PackChecker::Names(words[i][c], y) || !PackChecker::GivesAway(y, words[i][c]).empty();
         bool roots = i != j && PackChecker::ShareStem(x, y);
         if (i == j || names || roots) t.clash[i * k + j] = t.clash[j * k + i] = 1;
         t.gives[j * k + i] = i == j || names || roots;
@@ -273,13 +287,22 @@ struct DailyChain::State {
     past.lastScore = d.score;
   }
 
-  std::vector<int> Key(const Built& d) const {
+  // The puzzle's hidden entry and its rows' entries, as one number: rows in any order give the
+  // same (a sum and a product of their mixes), so a puzzle with its rows shuffled is the same.
+  uint64_t Key(const Built& d) const {
     const Theme& theme = themes[static_cast<size_t>(d.tag)];
-    std::vector<int> key;
-    for (int m : d.Rows()) key.push_back(theme.members[static_cast<size_t>(m)]);
-    std::sort(key.begin(), key.end());
-    key.insert(key.begin(), theme.members[static_cast<size_t>(d.hidden)]);
-    return key;
+    auto mix = [](uint64_t x) {
+      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+      return x ^ (x >> 31);
+    };
+    uint64_t sum = 0, product = 1;
+    for (int m : d.Rows()) {
+      uint64_t x = mix(static_cast<uint64_t>(theme.members[static_cast<size_t>(m)]) + 1);
+      sum += x;
+      product *= x | 1;
+    }
+    return mix(sum ^ mix(product) ^ (static_cast<uint64_t>(theme.members[static_cast<size_t>(d.hidden)]) << 40));
   }
 
   int RowPoints(const Theme& theme, int member, int clue) const {
@@ -314,12 +337,14 @@ struct DailyChain::State {
     // Themes in their season first.
     std::stable_partition(order.begin(), order.end(), [&](int t) { return themes[static_cast<size_t>(t)].source->Seasonal(); });
     std::optional<int> floor = past.Floor(day);
-    // The day's own size first, then the nearest; rested themes first, then any.
+    // The day's own size first, then the nearest; rested themes first, then any; the first of
+    // these to give a puzzle above the day before, else the nearest of all.
+    std::optional<Built> best;
+    int bestCost = 0;
     for (int rows : {target.rows, target.rows + 1, target.rows - 1, target.rows - 2})
       for (bool rested : {true, false}) {
         if (rows < 4 || rows > kMaxRows) continue;
-        std::optional<Built> best;
-        int bestCost = 0, found = 0;
+        int found = 0;
         Target aim = target;
         aim.rows = rows;
         for (int tag : order) {
@@ -333,27 +358,21 @@ struct DailyChain::State {
           if (!best || cost < bestCost) best = d, bestCost = cost;
           if (ramps && ++found == kChoices) break;
         }
-        if (best) return *best;
+        if (best && bestCost < kFlatWeek / 2) return *best;
       }
-    return {};
+    return best.value_or(Built{});
   }
+
+  // Work space of Try, kept between calls so that a walk of many days does not allocate.
+  mutable std::vector<std::pair<int, int>> hidden_, ranked_;
+  mutable std::vector<std::vector<int>> candidates_;
 
   std::optional<Built> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
     const Theme& theme = themes[static_cast<size_t>(tag)];
     size_t k = theme.k();
-    // Each member carries the clue nearest the day's style today, the harder of two as near.
-    std::vector<int> clueOf(k, 0);
-    for (size_t i = 0; i < k; ++i) {
-      int best = -1;
-      for (size_t c = 0; c < theme.clues[i].size(); ++c) {
-        int s = theme.clues[i][c].style, d = std::abs(s - target.style);
-        if (best < 0 || d < std::abs(theme.clues[i][best].style - target.style) ||
-            (d == std::abs(theme.clues[i][best].style - target.style) && s > theme.clues[i][best].style))
-          best = static_cast<int>(c);
-      }
-      clueOf[i] = best;
-    }
-    std::vector<std::pair<int, int>> hidden;
+    const std::vector<int>& clueOf = theme.clueFor[static_cast<size_t>(target.style)];
+    auto& hidden = hidden_;
+    hidden.clear();
     for (size_t i = 0; i < k; ++i) {
       int id = theme.members[i];
       if (entries[id].length == target.rows && past.Free(id, day)) hidden.push_back({past.Staleness(id, day), static_cast<int>(i)});
@@ -361,7 +380,8 @@ struct DailyChain::State {
     if (hidden.empty()) return std::nullopt;
     // Members nearest the day's row points first, in file order among equals; a little noise so
     // that equal ones take turns.
-    std::vector<std::pair<int, int>> ranked;  // cost, member
+    auto& ranked = ranked_;  // cost, member
+    ranked.clear();
     for (size_t i = 0; i < k; ++i) {
       int id = theme.members[i];
       if (!past.Free(id, day)) continue;
@@ -375,7 +395,8 @@ struct DailyChain::State {
     random.Shuffle(hidden);
     std::stable_sort(hidden.begin(), hidden.end(), [](auto& a, auto& b) { return a.first < b.first; });
     if (hidden.size() > static_cast<size_t>(kHiddenTries)) hidden.resize(kHiddenTries);
-    std::vector<std::vector<int>> candidates(static_cast<size_t>(target.rows));
+    auto& candidates = candidates_;
+    candidates.resize(static_cast<size_t>(target.rows));
     for (auto& [stale, h] : hidden) {
       const std::string& word = entries[theme.members[static_cast<size_t>(h)]].answer;
       const uint8_t* gives = &theme.gives[static_cast<size_t>(h) * k];

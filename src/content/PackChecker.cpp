@@ -145,6 +145,12 @@ bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
   return prefix >= 4;
 }
 
+std::string PackChecker::GivesAway(const std::string& hidden, const std::vector<std::string>& clueWords) {
+  for (auto& w : clueWords)
+    if (!Plain(w) && ShareStem(hidden, w)) return w;
+  return "";
+}
+
 PackFigures PackChecker::Figures(const ContentSources& sources, const Zipf& zipf) {
   PackFigures f;
   std::map<std::string, int> uses;
@@ -224,10 +230,9 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
       if (sibling != answer && NamesIn(words, sibling))
         find(row, "sibling", "clue \"" + e.clue + "\" names \"" + sibling + "\", another answer of the puzzle", true);
     // The hidden word stays hidden: neither it nor a root of it in any clue.
-    for (auto& w : words)
-      if (!Plain(w) && ShareStem(p.hidden, w))
-        find(row, "hidden-stem", "clue \"" + e.clue + "\" gives away the hidden word \"" + p.hidden + "\" in \"" + w + "\"",
-             true);
+    if (std::string w = GivesAway(p.hidden, words); !w.empty())
+      find(row, "hidden-stem", "clue \"" + e.clue + "\" gives away the hidden word \"" + p.hidden + "\" in \"" + w + "\"",
+           true);
     for (size_t o = r + 1; o < p.rows.size(); ++o)
       if (ShareStem(answer, p.rows[o]))
         find(row, "row-stem", "\"" + answer + "\" and \"" + p.rows[o] + "\" share a root", true);

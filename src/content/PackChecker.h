@@ -74,6 +74,8 @@ class PackChecker {
   // Two words that share a root: one starts or ends with the other, of 3+ letters (bee / beetle,
   // star / starry, fire / bonfire), or they start with the same 4+ letters (build / built).
   static bool ShareStem(const std::string& a, const std::string& b);
+  // The clue word that gives the hidden word away (shares a root with it, ShareStem), or "".
+  static std::string GivesAway(const std::string& hidden, const std::vector<std::string>& clueWords);
   // The first two words of a clue, lower-cased: "Color of a fire truck" -> "color of". Clues that
   // open alike read alike, so no opening may carry more than three clues.
   static std::string Template(const std::string& clue);
