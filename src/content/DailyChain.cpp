@@ -45,6 +45,8 @@ constexpr int kHiddenRest = 365;
 // What a puzzle costs against the day's aim, in difficulty hundredths: a stale hidden word or row,
 // a score not above the day before's within the week; a theme in its season is worth more.
 constexpr int kStaleHidden = 60, kStaleRow = 10, kInSeason = 80, kFlatWeek = 100000;
+// A holiday's theme is not drawn in the days just before it.
+constexpr int kHolidayKeep = 14;
 constexpr int64_t kNever = INT64_MIN / 2;
 constexpr int kMaxRows = 7;
 
@@ -174,6 +176,46 @@ class RowSearch {
   std::array<int, kMaxRows> chosen_{}, order_{};
   int steps_ = 0;
 };
+
+// The day of the year (month x 100 + day) of Easter Sunday, by the Gregorian computus.
+int Easter(int year) {
+  int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  int m = (a + 11 * h + 22 * l) / 451, month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+  return month * 100 + day;
+}
+
+// The fourth Thursday of November.
+int Thanksgiving(int year) {
+  int weekday = engine::Weekday(engine::DayNumber({year, 11, 1}));  // 0 = Monday
+  return 1100 + 1 + (3 - weekday + 7) % 7 + 21;
+}
+
+// The holidays of the northern hemisphere's calendar (the American one) that a theme of the bank
+// may be named for, and their dates in a year.
+struct Holiday {
+  const char* tag;
+  int (*date)(int year);
+};
+const Holiday kHolidays[] = {{"christmas", [](int) { return 1225; }},    {"halloween", [](int) { return 1031; }},
+                             {"valentines", [](int) { return 214; }},    {"new-year", [](int) { return 101; }},
+                             {"fourth-of-july", [](int) { return 704; }}, {"thanksgiving", Thanksgiving},
+                             {"easter", Easter}};
+
+// Days from `day` to the next holiday of the theme tagged `tag` (0 on it), or -1 for a theme of
+// no holiday.
+int DaysToHoliday(const std::string& tag, int64_t day) {
+  for (auto& h : kHolidays)
+    if (tag == h.tag) {
+      engine::CivilDate today = engine::DateOfDay(day);
+      for (int year : {today.year, today.year + 1}) {
+        int md = h.date(year);
+        int64_t next = engine::DayNumber({year, md / 100, md % 100});
+        if (next >= day) return static_cast<int>(next - day);
+      }
+    }
+  return -1;
+}
 
 }  // namespace
 
@@ -330,15 +372,34 @@ struct DailyChain::State {
     engine::CivilDate date = engine::DateOfDay(day);
     int monthDay = date.month * 100 + date.day;
     Random random{static_cast<uint64_t>(day) * 0xD1B54A32D192ED03ull + 0x5EED};
+    std::optional<int> floor = past.Floor(day);
+    // A holiday is its theme's day, where it makes a puzzle above the day before; in the days
+    // before it the theme keeps its answers for it.
     std::vector<int> order;
-    for (size_t t = 0; t < themes.size(); ++t)
-      if (themes[t].source->InSeason(monthDay)) order.push_back(static_cast<int>(t));
+    for (size_t t = 0; t < themes.size(); ++t) {
+      const DailyTheme& theme = *themes[t].source;
+      int until = DaysToHoliday(theme.tag, day);
+      if (until == 0 && theme.InSeason(monthDay)) {
+        std::vector<int> holiday = {static_cast<int>(t)};
+        if (auto d = Search(holiday, target, day, past, random, floor); d.cost < kFlatWeek / 2) return d.built;
+      }
+      if (theme.InSeason(monthDay) && !(until > 0 && until <= kHolidayKeep)) order.push_back(static_cast<int>(t));
+    }
     random.Shuffle(order);
     // Themes in their season first.
     std::stable_partition(order.begin(), order.end(), [&](int t) { return themes[static_cast<size_t>(t)].source->Seasonal(); });
-    std::optional<int> floor = past.Floor(day);
-    // The day's own size first, then the nearest; rested themes first, then any; the first of
-    // these to give a puzzle above the day before, else the nearest of all.
+    return Search(order, target, day, past, random, floor).built;
+  }
+
+  struct Found {
+    Built built;
+    int cost = kFlatWeek;
+  };
+
+  // The day's own size first, then the nearest; rested themes first, then any; the first of
+  // these to give a puzzle above the day before, else the nearest of all.
+  Found Search(const std::vector<int>& order, const Target& target, int64_t day, const History& past, Random& random,
+               std::optional<int> floor) const {
     std::optional<Built> best;
     int bestCost = 0;
     for (int rows : {target.rows, target.rows + 1, target.rows - 1, target.rows - 2})
@@ -358,9 +419,10 @@ struct DailyChain::State {
           if (!best || cost < bestCost) best = d, bestCost = cost;
           if (ramps && ++found == kChoices) break;
         }
-        if (best && bestCost < kFlatWeek / 2) return *best;
+        if (best && bestCost < kFlatWeek / 2) return {*best, bestCost};
       }
-    return best.value_or(Built{});
+    if (!best) return {};
+    return {*best, bestCost};
   }
 
   // Work space of Try, kept between calls so that a walk of many days does not allocate.

@@ -16,10 +16,12 @@ namespace {
 const std::set<std::string> kCatchAll = {"everyday", "describing", "misc", "general", "things", "stuff",
                                          "words", "other", "common", "assorted", "mixed", "random"};
 // Words of a tag that tie it to a time of the year.
-const std::set<std::string> kSeasonWords = {"christmas", "halloween", "thanksgiving", "easter", "valentine",
-                                            "valentines", "hanukkah", "winter", "summer", "spring", "autumn",
-                                            "fall", "snow", "harvest", "spooky", "new", "school", "holiday",
-                                            "holidays", "independence", "july"};
+const std::set<std::string> kSeasonWords = {"christmas", "halloween", "thanksgiving", "easter",  "valentine",
+                                            "valentines", "hanukkah", "winter",      "summer",  "spring",
+                                            "autumn",    "snow",      "harvest",     "spooky",  "holiday",
+                                            "holidays",  "july"};
+// Tags of a time of the year whose words alone are not.
+const std::set<std::string> kSeasonTags = {"back-to-school", "new-year", "new-years", "independence-day"};
 
 std::vector<std::string> TagWords(const std::string& tag) {
   std::vector<std::string> out;
@@ -71,6 +73,7 @@ DailyBank DailyChecker::Build(std::vector<DailyTheme> themes, const std::map<std
   std::sort(themes.begin(), themes.end(), [](const DailyTheme& a, const DailyTheme& b) { return a.tag < b.tag; });
   std::map<std::string, std::vector<std::string>> lookalikes;
   for (auto& t : themes) {
+    std::erase_if(t.answers, [&](const DailyAnswer& a) { return !inputs.allow->count(a.answer); });
     for (auto& a : t.answers) {
       a.zipf = zipf.Of(a.answer);
       auto known = lookalikes.find(a.answer);
@@ -104,7 +107,8 @@ std::vector<PackFinding> DailyChecker::CheckBank(const std::vector<DailyTheme>& 
     for (const char* plural : {"s", "es"})
       if (tags.count(t.tag + plural)) find(0, "duplicate-theme", "\"" + t.tag + plural + "\" is the same theme");
     auto words = TagWords(t.tag);
-    if (!t.Seasonal() && std::any_of(words.begin(), words.end(), [](auto& w) { return kSeasonWords.count(w) > 0; }))
+    if (!t.Seasonal() && (kSeasonTags.count(t.tag) ||
+                          std::any_of(words.begin(), words.end(), [](auto& w) { return kSeasonWords.count(w) > 0; })))
       find(0, "season", "a theme of a time of the year needs a \"# season: MM-DD..MM-DD\" line");
     int shortOnes = 0;
     std::map<std::string, std::vector<int>> openings;

@@ -26,8 +26,9 @@ class DailyChecker {
   // The theme files of a folder (assets/content/daily), by name; an unreadable line is a problem.
   static std::vector<DailyTheme> ReadThemes(const std::string& folder, std::vector<PackProblem>& problems);
   // The bank the game ships: the themes by tag, each answer with its Zipf value and its
-  // lookalikes (PackChecker::Lookalikes of any part of speech), without the clues that are an
-  // answer's clue in the pack (`pack`, the clue bank of clues.tsv).
+  // lookalikes (PackChecker::Lookalikes of any part of speech), without the answers that are not
+  // on the allow list and the clues that are an answer's clue in the pack (`pack`, the clue bank
+  // of clues.tsv).
   static DailyBank Build(std::vector<DailyTheme> themes, const std::map<std::string, BankEntry>& pack,
                          const Zipf& zipf, const PackChecker::Inputs& inputs);
   // The rules on the theme files: every answer on the allow list, 3-8 letters, 2-3 clues of

@@ -7,7 +7,10 @@
 // a year, and a theme rests a week, where the bank allows.
 //
 // The calendar (northern hemisphere): a seasonal theme is drawn only on the days of its season
-// and preferred there; the others all the year.
+// and preferred there; the others all the year. A theme named for a holiday (christmas,
+// halloween, valentines, new-year, fourth-of-july, thanksgiving, easter) is the puzzle of the
+// holiday itself where it can make one that keeps the week rising, and is not drawn in the two
+// weeks before it, so that its answers are fresh for the day.
 //
 // Difficulty by weekday, as newspapers do it, on PackChecker's score (rarity and clue style
 // first, size after). Each weekday aims at a size (rows = the hidden word's length), a rarity

@@ -91,6 +91,7 @@ TEST(DailyChecker, APluralThemeIsADuplicateAndThePacksClueIsLeftOutOfTheShippedB
 
   std::map<std::string, BankEntry> pack;
   pack["gull"].clue = "Bx yy plain";
+  allow.erase("tide");
   std::vector<PackProblem> none;
   Zipf zipf = Zipf::Parse("word\tzipf\ngull\t3.80\n", none);
   DailyBank bank = DailyChecker::Build(themes, pack, zipf, {&allow, nullptr, nullptr, nullptr, nullptr});
@@ -100,6 +101,8 @@ TEST(DailyChecker, APluralThemeIsADuplicateAndThePacksClueIsLeftOutOfTheShippedB
   EXPECT_EQ(gull.zipf, 380);
   ASSERT_EQ(gull.clues.size(), 1u);
   EXPECT_EQ(gull.clues[0].style, "misdirect");
+  EXPECT_EQ(bank.themes[0].answers.size(), kAnswers.size() - 1);  // no tide, now off the allow list
+  EXPECT_EQ(bank.themes[0].answers[2].answer, "sand");
 }
 
 }  // namespace

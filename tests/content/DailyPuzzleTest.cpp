@@ -30,7 +30,7 @@ TEST(DailyPuzzle, ADayIsBuiltLikeAShippedPuzzleAndTheSameEachTime) {
   DailyDay source = DailyPuzzle::Day(ShippedBank(), day);
   EXPECT_EQ(first.name, "daily,2027-03-01");
   // Pinned so that a change of the generator, which changes everyone's puzzles, is seen.
-  EXPECT_EQ(first.verticalWord, "foul");
+  EXPECT_EQ(first.verticalWord, "coat");
   ASSERT_EQ(first.crossWords->size(), first.verticalWord.size());
   for (size_t r = 0; r < first.verticalWord.size(); ++r) {
     const CrossWord& row = (*first.crossWords)[r];
@@ -70,6 +70,15 @@ TEST(DailyPuzzle, EveryDayFrom2027To2036KeepsTheRules) {
   EXPECT_GT(figures.styles[0][0], 50 * (figures.styles[0][1] + figures.styles[0][2] + figures.styles[0][3]));
   EXPECT_EQ(figures.styles[0][3], 0);
   EXPECT_GT(figures.styles[6][3], 100 * figures.styles[6][0]);
+}
+
+// Christmas Day is Christmas's where the week allows it (a weekend asks for a long, rare hidden
+// word the theme may not have), and never a theme out of its season.
+TEST(DailyPuzzle, AHolidayIsItsThemesDay) {
+  int christmas = 0;
+  for (int year = 2027; year <= 2036; ++year)
+    christmas += DailyPuzzle::Day(ShippedBank(), engine::DayNumber({year, 12, 25})).source.theme == "christmas";
+  EXPECT_GE(christmas, 6);
 }
 
 TEST(DailyPuzzle, DaysAtAndBeyondTheEndsOfTheChainHaveAPuzzle) {
