@@ -36,10 +36,11 @@ constexpr std::array<Target, 7> kTargets = {{{4, Rarity(480), 0, 4},
 constexpr int kStepBudget = 300;
 constexpr int kHiddenTries = 4;
 constexpr int kChoices = 5;
-// A theme rests this many days before it comes back, while others can be had; answers used within
-// kFresh days, and hidden words that were hidden words within kHiddenRest days, are taken after
-// the others, so that a small theme does not bring back the same puzzle.
-constexpr int kThemeRest = 7;
+// A theme rests this many days before it comes back (a seasonal one, whose season is short, fewer)
+// while others can be had; answers used within kFresh days, and hidden words that were hidden
+// words within kHiddenRest days, are taken after the others, so that a small theme does not bring
+// back the same puzzle.
+constexpr int kThemeRest = 30, kSeasonalRest = 10;
 constexpr int kFresh = 180;
 constexpr int kHiddenRest = 365;
 // What a puzzle costs against the day's aim, in difficulty hundredths: a stale hidden word or row,
@@ -118,7 +119,9 @@ struct History {
   History(size_t entryCount, size_t tagCount)
       : entries(entryCount, kNever), hidden(entryCount, kNever), tags(tagCount, kNever), clues(entryCount, -1) {}
   bool Free(int id, int64_t day) const { return entries[id] < day - DailyPuzzle::kNoRepeatDays; }
-  bool Rested(int tag, int64_t day) const { return tags[tag] < day - kThemeRest; }
+  bool Rested(int tag, int64_t day, bool seasonal) const {
+    return tags[tag] < day - (seasonal ? kSeasonalRest : kThemeRest);
+  }
   bool Fresh(int id, int64_t day) const { return entries[id] < day - kFresh; }
   // 0 for a hidden word not seen lately, 1 for one used lately, 2 for one that was hidden lately.
   int Staleness(int id, int64_t day) const { return hidden[id] >= day - kHiddenRest ? 2 : Fresh(id, day) ? 0 : 1; }
@@ -389,7 +392,7 @@ struct DailyChain::State {
         Target aim = target;
         aim.rows = rows;
         for (int tag : order) {
-          if (rested && !past.Rested(tag, day)) continue;
+          if (rested && !past.Rested(tag, day, themes[static_cast<size_t>(tag)].source->Seasonal())) continue;
           auto d = Try(tag, aim, day, past, random);
           if (!d) continue;
           d->score = Score(*d);

@@ -4,7 +4,7 @@
 // holds (stem, hidden word or its root in a clue, two rows sharing a root, sibling, template,
 // synonym through the bank's lookalikes) are kept. No answer, row or hidden word, comes back
 // within kNoRepeatDays days, no whole puzzle ever; a hidden word is not a hidden word again within
-// a year, and a theme rests a week, where the bank allows.
+// a year, and a theme rests a month (a seasonal one ten days), where the bank allows.
 //
 // The calendar (northern hemisphere): a seasonal theme is drawn only on the days of its season
 // and preferred there; the others all the year. A theme named for a holiday (christmas,
