@@ -231,6 +231,7 @@ struct DailyChain::State {
     Theme t;
     t.source = &source;
     std::vector<std::vector<std::vector<std::string>>> words;  // per member, per clue
+    std::vector<const std::vector<std::string>*> lookalikes;   // per member
     for (auto& a : source.answers) {
       // The pack's rules on a row alone: 3 to 7 letters, a clue of at most 60 characters without
       // the answer, even inside a word, or a root of it.
@@ -256,6 +257,7 @@ struct DailyChain::State {
       if (a.answer.size() < 3 || a.answer.size() > kMaxRows || usable.empty()) continue;
       t.members.push_back(ids.at(a.answer));
       t.clues.push_back(std::move(usable));
+      lookalikes.push_back(&a.lookalikes);
       words.push_back(std::move(w));
     }
     size_t k = t.k();
@@ -281,7 +283,10 @@ struct DailyChain::State {
         for (size_t c = 0; c < words[i].size() && !names; ++c)
           names = PackChecker::Names(words[i][c], y) || !PackChecker::GivesAway(y, words[i][c]).empty();
         bool roots = i != j && PackChecker::ShareStem(x, y);
-        if (i == j || names || roots) t.clash[i * k + j] = t.clash[j * k + i] = 1;
+        // Rows of one length that mean the same fit each other's clues.
+        auto& alike = lookalikes[i];
+        bool same = std::find(alike->begin(), alike->end(), y) != alike->end();
+        if (i == j || names || roots || same) t.clash[i * k + j] = t.clash[j * k + i] = 1;
         t.gives[j * k + i] = i == j || names || roots;
       }
     return t;

@@ -208,6 +208,10 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
     out.push_back({{p.number, row, rule + ": " + message, std::to_string(p.number) + "," + p.hidden}, rule, review});
   };
   if (!in.allow->count(p.hidden)) find(-1, "allow", "hidden word \"" + p.hidden + "\" is not on the allow list");
+  // Per row, the same-length words its clue may fit as well.
+  std::vector<std::vector<std::string>> alike(p.rows.size());
+  for (size_t r = 0; r < p.rows.size(); ++r)
+    if (auto it = bank.find(p.rows[r]); it != bank.end() && (in.wordnet || in.thesaurus)) alike[r] = Lookalikes(it->second, in);
   for (size_t r = 0; r < p.rows.size(); ++r) {
     const std::string& answer = p.rows[r];
     int row = static_cast<int>(r);
@@ -233,9 +237,17 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
     if (std::string w = GivesAway(p.hidden, words); !w.empty())
       find(row, "hidden-stem", "clue \"" + e.clue + "\" gives away the hidden word \"" + p.hidden + "\" in \"" + w + "\"",
            true);
-    for (size_t o = r + 1; o < p.rows.size(); ++o)
+    const std::vector<std::string>& lookalikes = alike[r];
+    auto means = [&](size_t a, size_t b) {
+      return std::find(alike[a].begin(), alike[a].end(), p.rows[b]) != alike[a].end();
+    };
+    for (size_t o = r + 1; o < p.rows.size(); ++o) {
       if (ShareStem(answer, p.rows[o]))
         find(row, "row-stem", "\"" + answer + "\" and \"" + p.rows[o] + "\" share a root", true);
+      // Two rows of one length that mean the same: each clue fits the other's row.
+      if (means(r, o) || means(o, r))
+        find(row, "row-synonym", "\"" + answer + "\" and \"" + p.rows[o] + "\" mean the same and have one length", true);
+    }
     if (p.Level() >= kFlatLevels && words.size() == 1 && e.clue.find("___") == std::string::npos)
       find(row, "flat", "clue \"" + e.clue + "\" is a one-word synonym", true);
     if (!Themed(p, e)) find(row, "theme", "\"" + answer + "\" is not tagged with the theme \"" + p.theme + "\"", true);
@@ -252,8 +264,8 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
                                 " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) +
                                 "\" (puzzles " + Join(opening) + ")");
 
-    if ((in.wordnet || in.thesaurus) && r < p.hidden.size())
-      for (auto& s : Lookalikes(e, in))
+    if (r < p.hidden.size())
+      for (auto& s : lookalikes)
         if (Fits(s, answer, p.hidden[r]))
           find(row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
                true);

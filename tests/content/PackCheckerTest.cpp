@@ -152,3 +152,20 @@ TEST(PackChecker, ASameLengthWordNetSynonymWithTheMarkedLetterIsFoundForReview) 
 }
 
 }  // namespace
+
+namespace {
+
+// By the thesaurus alone: tide and wave, rows of one length in the salt puzzle, fit each other's
+// clues; neither holds the other's marked letter where it does, so no synonym finding.
+TEST(PackChecker, TwoRowsOfOneLengthThatMeanTheSameAreFoundByTheThesaurus) {
+  Thesaurus thesaurus = Thesaurus::Parse("tide|1\n(noun)|wave|flow (generic term)\n");
+  std::vector<PackFinding> found;
+  for (auto& f : PackChecker::Check(FixtureSources(), {&kFixtureAllow, nullptr, nullptr, &thesaurus, nullptr}))
+    if (f.rule == "row-synonym" || f.rule == "synonym") found.push_back(f);
+  ASSERT_EQ(found.size(), 1u) << Listed(found);
+  EXPECT_EQ(found[0].rule, "row-synonym");
+  EXPECT_EQ(found[0].where.puzzle, 2);
+  EXPECT_EQ(found[0].where.row, 1);
+}
+
+}  // namespace
