@@ -61,6 +61,23 @@ TEST(ShippedSources, TheShippedFilesAreWhatTheSourcesBuild) {
   EXPECT_EQ(LevelPack::ToJson(built->tutorial), ReadFile(WORDSPINE_SOURCE_DIR "/assets/tutorial.json"));
 }
 
+// zipf.tsv is rebuilt with the allow list (tools/zipf): the words of one are the other's that
+// SUBTLEX knows.
+TEST(ShippedSources, TheZipfTableIsOfTheAllowList) {
+  const Lists& lists = ShippedLists();
+  std::string stray;
+  size_t known = 0;
+  std::istringstream in(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/zipf.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line == Zipf::kHeader) continue;
+    std::string word = line.substr(0, line.find('\t'));
+    ++known;
+    if (!lists.allow.count(word)) stray += word + "\n";
+  }
+  EXPECT_EQ(stray, "") << "run tools/zipf (npm ci && npm run build)";
+  EXPECT_GT(known, lists.allow.size() * 9 / 10);
+}
+
 TEST(ShippedSources, EveryFindingOfTheChecksIsReviewed) {
   const Lists& lists = ShippedLists();
   ASSERT_TRUE(lists.Loaded()) << "needs Debian's scowl, wordnet-base and mythes-en-us";
