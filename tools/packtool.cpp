@@ -276,14 +276,16 @@ int CheckDaily(const engine::Storage& storage, const std::string& dir, const std
     f.Reviewed() ? ++reviewed : ++open;
     std::printf("%s%s\n", f.where.ToString().c_str(), f.Reviewed() ? (" (reviewed: " + f.review + ")").c_str() : "");
   }
-  size_t seasonal = 0, answers = 0;
+  size_t seasonal = 0, holidays = 0, answers = 0;
   std::set<std::string> distinct;
   for (auto& t : bank->themes) {
     seasonal += t.Seasonal();
+    holidays += DailyBank::Holiday(t.tag, fromYear) != 0;
     for (auto& a : t.answers) distinct.insert(a.answer), ++answers;
   }
-  std::printf("\nbank: %zu themes (%zu seasonal, %zu all the year), %zu distinct answers (%zu theme entries)\n",
-              bank->themes.size(), seasonal, bank->themes.size() - seasonal, distinct.size(), answers);
+  std::printf("\nbank: %zu themes (%zu seasonal, %zu of them holidays; %zu all the year), %zu distinct answers (%zu "
+              "theme entries)\n",
+              bank->themes.size(), seasonal, holidays, bank->themes.size() - seasonal, distinct.size(), answers);
   std::printf("days: %d, %d of them on a seasonal theme, %zu themes drawn, %d with no puzzle\n", fig.days,
               fig.seasonalDays, fig.daysOfTheme.size(), fig.empty);
   int fewest = fig.days, most = 0;
