@@ -1,4 +1,4 @@
-// The daily puzzle from the shipped clue bank: the first day (a new chain reading the bank), a day
+// The daily puzzle from the shipped daily bank: the first day (a new chain reading the bank), a day
 // in 2030 and one in 2035 from a cold start (a new chain walks every day from the first day of
 // 2026), the day after one already built (what the game pays at midnight), and reading the bank
 // as the game does at start-up.
@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::map<std::string, BankEntry>& Bank() {
+const DailyBank& Bank() {
   static const auto bank = [] {
     std::vector<PackProblem> problems;
     return *DailyPuzzle::LoadBank(engine::Resources(WORDSPINE_ASSETS_DIR), problems);
@@ -24,7 +24,7 @@ void BM_ColdDay(benchmark::State& state, int year) {
   int64_t day = Day(year, 6, 15);
   for (auto _ : state) {
     DailyChain chain(Bank());
-    benchmark::DoNotOptimize(chain.Source(day));
+    benchmark::DoNotOptimize(chain.Day(day));
   }
   state.counters["days_walked"] = static_cast<double>(day - DailyPuzzle::kFirstDay + 1);
 }
@@ -48,7 +48,7 @@ void BM_LoadBank(benchmark::State& state) {
 void BM_FirstDay(benchmark::State& state) {
   for (auto _ : state) {
     DailyChain chain(Bank());
-    benchmark::DoNotOptimize(chain.Source(DailyPuzzle::kFirstDay));
+    benchmark::DoNotOptimize(chain.Day(DailyPuzzle::kFirstDay));
   }
 }
 

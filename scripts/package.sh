@@ -53,7 +53,7 @@ check() {
   dpkg-deb --info "$deb" | grep -E "^ (Package|Version|Depends|Section):"
   dpkg -x "$deb" "$scratch/root"
   for f in usr/games/wordspine usr/share/wordspine/levels.json usr/share/wordspine/ospd.txt \
-      usr/share/wordspine/clues.tsv usr/share/wordspine/lookalikes.tsv \
+      usr/share/wordspine/daily.tsv \
       usr/share/applications/wordspine.desktop usr/share/metainfo/wordspine.metainfo.xml \
       usr/share/icons/hicolor/48x48/apps/wordspine.png usr/share/icons/hicolor/512x512/apps/wordspine.png \
       usr/share/man/man6/wordspine.6.gz usr/share/doc/wordspine/copyright; do

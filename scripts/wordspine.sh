@@ -9,7 +9,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 PACKAGES=(cmake make g++ pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          scowl wordnet-base wamerican-small fonts-dejavu-core libfontconfig-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev)
+          scowl wordnet-base mythes-en-us wamerican-small fonts-dejavu-core libfontconfig-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev)
 
 . scripts/install-missing.sh
 

@@ -8,11 +8,14 @@
 
 #include "CommandLine.h"
 #include "content/AllowList.h"
+#include "content/DailyChecker.h"
 #include "content/DailyPuzzle.h"
 #include "content/LevelPack.h"
 #include "content/PackAssembler.h"
 #include "content/PackBuilder.h"
 #include "content/PackChecker.h"
+#include "content/Thesaurus.h"
+#include "content/Zipf.h"
 #include "engine/Calendar.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
@@ -24,9 +27,9 @@ const char* kHelp =
     "       packtool --check [--sources DIR] [--allow FILE]\n"
     "       packtool --check-pack PACK\n"
     "       packtool --csv CSV [--clues FILE] [--out PACK]\n"
-    "       packtool --daily YYYY-MM-DD [--days N] [--sources DIR]\n"
-    "       packtool --check-daily YEAR [--sources DIR] [--allow FILE]\n"
-    "       packtool --lookalikes [--sources DIR] [--allow FILE] [--out FILE]\n"
+    "       packtool --daily-bank [--sources DIR] [--allow FILE] [--out FILE]\n"
+    "       packtool --daily YYYY-MM-DD [--days N] [--bank FILE]\n"
+    "       packtool --check-daily YEAR[..YEAR] [--sources DIR] [--allow FILE] [--bank FILE]\n"
     "\n"
     "(default)      builds OUT/levels.json and OUT/tutorial.json (OUT defaults to assets) from\n"
     "               DIR/clues.tsv and DIR/puzzles.tsv (DIR defaults to assets/content). Puzzle 0 is\n"
@@ -36,32 +39,43 @@ const char* kHelp =
     "               rule: ...\": structure (the build's and the game's rules), size (bank against\n"
     "               scowl), allow (answers and hidden words on --allow, default\n"
     "               assets/content/allow.txt), stem (answer or a shared root in its clue),\n"
-    "               sibling (another answer of the puzzle in a clue), repeat (an answer used\n"
-    "               twice), hidden-row (a hidden word used as a row), duplicate-clue, template (more\n"
-    "               than three clues opening with the same two words), theme (a row not tagged with\n"
-    "               its puzzle's theme), synonym (a WordNet synonym of the same length with the same\n"
-    "               letter at the marked place, on the allow list), curve (a level scoring below\n"
-    "               the one before) and boss (a level's fifth puzzle scoring below another of\n"
-    "               its level). Stem, sibling, theme and synonym findings on a bank entry marked\n"
-    "               \"reviewed: <why>\" are printed as reviewed and pass. Then prints the\n"
-    "               difficulty and mean scowl size per puzzle and level. Exit 1 on any finding\n"
-    "               that is not reviewed.\n"
+    "               hidden-stem (the hidden word or a root of it in a clue), row-stem (two rows\n"
+    "               sharing a root), row-synonym (two rows of one length that mean the same),\n"
+    "               sibling (another answer of the puzzle in a clue), flat (a one-word clue after\n"
+    "               level 2), repeat (an answer used twice), hidden-row (a hidden word used as a\n"
+    "               row), duplicate-clue, template (more than three clues opening with the same\n"
+    "               two words), theme (a row not tagged with its puzzle's theme), lone-tag (a tag\n"
+    "               on one bank answer only), synonym (a same-length synonym by WordNet's first\n"
+    "               senses or by the MyThes thesaurus, on the allow list or common by scowl, with\n"
+    "               the same letter at the marked place), curve (a level scoring below the one\n"
+    "               before), rarity (one of the last five levels outside mean Zipf 2.9..3.4, by\n"
+    "               DIR/zipf.tsv) and boss (a level's fifth puzzle scoring below another of its\n"
+    "               level). Stem, hidden-stem, row-stem, row-synonym, sibling, flat, theme and\n"
+    "               synonym findings on a bank entry marked \"reviewed: <why>\" are printed as\n"
+    "               reviewed and pass. Then prints the difficulty per puzzle and per level the\n"
+    "               difficulty, mean Zipf, mean scowl size, clue styles and \"X, or Y\" clues.\n"
+    "               Exit 1 on any finding that is not reviewed.\n"
     "--check-pack   reads a pack file (assets/levels.json) and prints every break of the game's\n"
     "               and the authoring rules. Exit 1 on any.\n"
     "--csv CSV      assembles a pack from puzzlegen's output and a clue file of \"answer = clue\"\n"
     "               lines (the generator's route, for trying generated puzzles).\n"
+    "--daily-bank   builds FILE (default assets/daily.tsv), the daily bank the game reads, from\n"
+    "               DIR/daily/*.tsv: each answer with its Zipf value (DIR/zipf.tsv) and its\n"
+    "               same-length synonyms (WordNet and the thesaurus), without any clue that is the\n"
+    "               answer's clue in DIR/clues.tsv. Run it after changing a theme file.\n"
     "--daily DATE   prints the daily puzzle of DATE and of the N-1 days after it (--days, default\n"
     "               1): hidden word, theme, weekday, difficulty and rows with their clues, built\n"
-    "               from DIR/clues.tsv and DIR/lookalikes.tsv as the game builds them.\n"
-    "--check-daily  builds the daily puzzle of every day of YEAR and prints every finding of the\n"
-    "               rules within a puzzle (as --check, with WordNet and scowl) and of the 30-day\n"
-    "               rule (an answer or hidden word used again within 30 days), then a summary:\n"
-    "               themed puzzles and the mean difficulty and rows per weekday. Exit 1 on any\n"
-    "               finding that is not reviewed.\n"
-    "--lookalikes   writes FILE (default DIR/lookalikes.tsv): per bank answer the same-length\n"
-    "               WordNet synonyms on the allow list its clue may also fit, which the game reads\n"
-    "               to keep the synonym rule in its daily puzzles without WordNet. Run it after\n"
-    "               changing the bank or the allow list.\n"
+    "               from --bank (default assets/daily.tsv) as the game builds them.\n"
+    "--check-daily  checks the theme files (DIR/daily/*.tsv: format, allow, length, clues, styles,\n"
+    "               stem, sibling, theme-name, pack-clue, flat, double, template, size, catch-all,\n"
+    "               duplicate-theme, season) and that --bank is what they build (shipped), then\n"
+    "               builds the daily puzzle of every day of the years and prints every finding of\n"
+    "               the rules within a puzzle (as --check), repeat (an answer again within 60\n"
+    "               days), repeat-puzzle (a whole puzzle again), season (a seasonal theme out of\n"
+    "               its season) and week (a day scoring no more than the day before, Monday to\n"
+    "               Sunday), then the figures: themes by kind, and per weekday the puzzles, rows,\n"
+    "               difficulty, mean Zipf and clue styles. Exit 1 on any finding that is not\n"
+    "               reviewed.\n"
     "--help         show this text\n";
 
 const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
@@ -112,33 +126,62 @@ int Build(const engine::Storage& storage, const std::string& dir, const std::str
   return 0;
 }
 
+// The word lists the checks read: the allow list, WordNet, scowl, the thesaurus and the Zipf table.
+struct Lists {
+  std::set<std::string> allow;
+  std::optional<WordNet> wordnet;
+  std::optional<Scowl> scowl;
+  std::optional<Thesaurus> thesaurus;
+  Zipf zipf;
+  PackChecker::Inputs Inputs() const { return {&allow, &*wordnet, &*scowl, &*thesaurus, &zipf}; }
+};
+
+std::optional<Lists> LoadLists(const engine::Storage& storage, const std::string& dir, const std::string& allowFile) {
+  Lists l;
+  auto allowText = storage.ReadAll(allowFile);
+  auto zipfText = storage.ReadAll(dir + "/zipf.tsv");
+  if (!allowText) return UsageFailure("packtool", "cannot read the allow list " + allowFile), std::nullopt;
+  if (!zipfText) return UsageFailure("packtool", "cannot read " + dir + "/zipf.tsv (tools/zipf builds it)"), std::nullopt;
+  std::vector<PackProblem> problems;
+  l.zipf = Zipf::Parse(*zipfText, problems);
+  if (!problems.empty()) return Report(problems), std::nullopt;
+  l.allow = AllowList::ReadWords(*allowText);
+  l.wordnet = WordNet::Load();
+  l.scowl = Scowl::Load();
+  l.thesaurus = Thesaurus::Load();
+  if (!l.wordnet || !l.scowl || !l.thesaurus) {
+    std::fprintf(stderr, "packtool: needs WordNet, scowl and the thesaurus (apt-get install wordnet-base scowl mythes-en-us)\n");
+    return std::nullopt;
+  }
+  return l;
+}
+
 int Check(const engine::Storage& storage, const std::string& dir, const std::string& allowFile) {
   std::vector<PackProblem> problems;
   auto sources = ReadSources(storage, dir, problems);
   if (!sources) return 1;
   if (!problems.empty()) return Report(problems);
-  auto allowText = storage.ReadAll(allowFile);
-  if (!allowText) return UsageFailure("packtool", "cannot read the allow list " + allowFile);
-  std::set<std::string> allow = AllowList::ReadWords(*allowText);
-  auto wordnet = WordNet::Load();
-  auto scowl = Scowl::Load();
-  if (!wordnet) std::fprintf(stderr, "packtool: no WordNet in %s (apt-get install wordnet-base)\n", WordNet::kDefaultFolder);
-  if (!scowl) std::fprintf(stderr, "packtool: no scowl in %s (apt-get install scowl)\n", Scowl::kDefaultFolder);
-  if (!wordnet || !scowl) return 1;
+  auto lists = LoadLists(storage, dir, allowFile);
+  if (!lists) return 1;
 
-  auto findings = PackChecker::Check(*sources, {&allow, &*wordnet, &*scowl});
+  auto findings = PackChecker::Check(*sources, lists->Inputs());
   int open = 0, reviewed = 0;
   for (auto& f : findings) {
     if (f.Reviewed()) ++reviewed;
     else ++open;
     std::printf("%s%s\n", f.where.ToString().c_str(), f.Reviewed() ? (" (reviewed: " + f.review + ")").c_str() : "");
   }
-  PackFigures fig = PackChecker::Figures(*sources);
+  PackFigures fig = PackChecker::Figures(*sources, lists->zipf);
   std::printf("\npuzzle difficulty:");
-  for (size_t i = 0; i < fig.difficulty.size(); ++i) std::printf("%s%zu:%.1f", i % 10 ? " " : "\n  ", i + 1, fig.difficulty[i]);
-  std::printf("\n\nlevel  difficulty  mean size\n");
-  for (size_t l = 0; l < fig.levelDifficulty.size(); ++l)
-    std::printf("%5zu  %10.2f  %9.1f\n", l + 1, fig.levelDifficulty[l], l < fig.levelSize.size() ? fig.levelSize[l] : 0.0);
+  for (size_t i = 0; i < fig.difficulty.size(); ++i) std::printf("%s%zu:%.2f", i % 10 ? " " : "\n  ", i + 1, fig.difficulty[i]);
+  std::printf("\n\nlevel  difficulty  mean zipf  mean size  def blank trivia misdirect  \"X, or Y\"\n");
+  for (size_t l = 0; l < fig.levelDifficulty.size(); ++l) {
+    std::printf("%5zu  %10.2f", l + 1, fig.levelDifficulty[l]);
+    if (l < fig.levelSize.size())
+      std::printf("  %9.2f  %9.1f  %3d %5d %6d %9d  %9d", fig.levelZipf[l], fig.levelSize[l], fig.levelStyles[l][0],
+                  fig.levelStyles[l][1], fig.levelStyles[l][2], fig.levelStyles[l][3], fig.levelDoubles[l]);
+    std::printf("\n");
+  }
   std::printf("\n%d puzzles, %d themed, %d repeats; %zu findings: %d open, %d reviewed\n", fig.puzzles, fig.themed,
               fig.repeats, findings.size(), open, reviewed);
   return open ? 1 : 0;
@@ -153,99 +196,111 @@ std::optional<std::map<std::string, BankEntry>> ReadBank(const engine::Storage& 
   return bank;
 }
 
-// The bank with its lookalikes, read as the game reads it.
-std::optional<std::map<std::string, BankEntry>> DailyBank(const std::string& dir) {
+// The daily bank built from its sources, with the findings on them.
+std::optional<DailyBank> BuildDailyBank(const engine::Storage& storage, const std::string& dir, const Lists& lists,
+                                        std::vector<PackFinding>* findings) {
+  auto pack = ReadBank(storage, dir);
+  if (!pack) return std::nullopt;
   std::vector<PackProblem> problems;
-  auto bank = DailyPuzzle::LoadBank(engine::Resources(dir), problems);
+  auto themes = DailyChecker::ReadThemes(dir + "/daily", problems);
+  if (findings) {
+    for (auto& p : problems) findings->push_back({p, "format", ""});
+    auto more = DailyChecker::CheckBank(themes, *pack, lists.Inputs());
+    findings->insert(findings->end(), more.begin(), more.end());
+  } else if (!problems.empty()) {
+    return Report(problems), std::nullopt;
+  }
+  return DailyChecker::Build(std::move(themes), *pack, lists.zipf, lists.Inputs());
+}
+
+int WriteDailyBank(const engine::Storage& storage, const std::string& dir, const std::string& allowFile,
+                   const std::string& out) {
+  auto lists = LoadLists(storage, dir, allowFile);
+  if (!lists) return 1;
+  auto bank = BuildDailyBank(storage, dir, *lists, nullptr);
+  if (!bank) return 1;
+  if (!storage.WriteAllAtomic(out, DailyBank::ToText(*bank))) return std::fprintf(stderr, "packtool: cannot write %s\n", out.c_str()), 1;
+  size_t answers = 0;
+  for (auto& t : bank->themes) answers += t.answers.size();
+  std::printf("wrote %s: %zu themes, %zu answers\n", out.c_str(), bank->themes.size(), answers);
+  return 0;
+}
+
+std::optional<DailyBank> ReadDailyBank(const std::string& file) {
+  std::vector<PackProblem> problems;
+  auto text = engine::Storage(".").ReadAll(file);
+  if (!text) return std::fprintf(stderr, "packtool: cannot read %s\n", file.c_str()), std::nullopt;
+  auto bank = DailyBank::FromText(*text, problems);
   if (!bank) Report(problems);
   return bank;
 }
 
-int Daily(const std::string& dir, const engine::CivilDate& first, int days) {
-  auto bank = DailyBank(dir);
+int Daily(const std::string& bankFile, const engine::CivilDate& first, int days) {
+  auto bank = ReadDailyBank(bankFile);
   if (!bank) return 1;
   for (int64_t day = engine::DayNumber(first); day < engine::DayNumber(first) + days; ++day) {
-    PuzzleSource p = DailyPuzzle::Source(*bank, day);
+    DailyDay d = DailyPuzzle::Day(*bank, day);
     LevelConteiner level = DailyPuzzle::For(*bank, day);
     std::printf("%s %s: %s, theme %s, difficulty %.2f\n", engine::IsoDate(engine::DateOfDay(day)).c_str(),
-                kWeekdays[engine::Weekday(day)], level.verticalWord.c_str(), p.theme.c_str(),
-                PackChecker::Difficulty(p, *bank));
+                kWeekdays[engine::Weekday(day)], level.verticalWord.c_str(), d.source.theme.c_str(), d.difficulty);
     for (auto& row : *level.crossWords) {
-      const BankEntry& e = bank->at(row.word);
-      std::printf("  %-8s %c  size %-2d %-9s %s\n", row.word.c_str(), row.word[row.index], e.size, e.style.c_str(),
-                  row.clue.c_str());
+      int zipf = 0;
+      for (auto& t : bank->themes)
+        if (t.tag == d.source.theme)
+          for (auto& a : t.answers)
+            if (a.answer == row.word) zipf = a.zipf;
+      std::printf("  %-8s %c  zipf %.2f %-9s %s\n", row.word.c_str(), row.word[row.index], zipf / 100.0,
+                  d.bank.at(row.word).style.c_str(), row.clue.c_str());
     }
   }
   return 0;
 }
 
-int CheckDaily(const engine::Storage& storage, const std::string& dir, const std::string& allowFile, int year) {
-  auto bank = DailyBank(dir);
-  auto allowText = storage.ReadAll(allowFile);
+int CheckDaily(const engine::Storage& storage, const std::string& dir, const std::string& allowFile,
+               const std::string& bankFile, int fromYear, int toYear) {
+  auto lists = LoadLists(storage, dir, allowFile);
+  if (!lists) return 1;
+  std::vector<PackFinding> findings;
+  auto bank = BuildDailyBank(storage, dir, *lists, &findings);
   if (!bank) return 1;
-  if (!allowText) return UsageFailure("packtool", "cannot read the allow list " + allowFile);
-  std::set<std::string> allow = AllowList::ReadWords(*allowText);
-  auto wordnet = WordNet::Load();
-  auto scowl = Scowl::Load();
-  if (!wordnet || !scowl) return std::fprintf(stderr, "packtool: needs WordNet and scowl (apt-get install wordnet-base scowl)\n"), 1;
-
-  int open = 0, reviewed = 0, puzzles = 0, themed = 0;
-  double score[7] = {}, rows[7] = {};
-  int count[7] = {};
-  std::map<std::string, int64_t> lastUsed;
-  int64_t first = engine::DayNumber({year, 1, 1}), end = engine::DayNumber({year + 1, 1, 1});
-  // The 30 days before the year count for its first days, from the first day of the chain on.
-  for (int64_t day = std::max(first - DailyPuzzle::kNoRepeatDays, std::min(first, DailyPuzzle::kFirstDay)); day < end;
-       ++day) {
-    PuzzleSource p = DailyPuzzle::Source(*bank, day);
-    std::string date = engine::IsoDate(engine::DateOfDay(day));
-    std::vector<std::string> words = p.rows;
-    words.push_back(p.hidden);
-    if (day >= first) {
-      for (auto& f : PackChecker::CheckPuzzle(p, *bank, {&allow, &*wordnet, &*scowl})) {
-        f.Reviewed() ? ++reviewed : ++open;
-        std::printf("%s %s%s\n", date.c_str(), f.where.ToString().c_str(),
-                    f.Reviewed() ? (" (reviewed: " + f.review + ")").c_str() : "");
-      }
-      for (auto& w : words)
-        if (auto it = lastUsed.find(w); it != lastUsed.end() && day - it->second <= DailyPuzzle::kNoRepeatDays) {
-          ++open;
-          std::printf("%s %s: 30-day: \"%s\" was used on %s\n", date.c_str(), p.hidden.c_str(), w.c_str(),
-                      engine::IsoDate(engine::DateOfDay(it->second)).c_str());
-        }
-      int wd = engine::Weekday(day);
-      ++puzzles;
-      themed += !p.rows.empty() && std::all_of(p.rows.begin(), p.rows.end(), [&](const std::string& r) {
-        auto& tags = bank->at(r).tags;
-        return std::find(tags.begin() + 1, tags.end(), p.theme) != tags.end();
-      });
-      score[wd] += PackChecker::Difficulty(p, *bank);
-      rows[wd] += static_cast<double>(p.rows.size());
-      ++count[wd];
-    }
-    for (auto& w : words) lastUsed[w] = day;
+  auto shipped = storage.ReadAll(bankFile);
+  if (!shipped || *shipped != DailyBank::ToText(*bank))
+    findings.push_back({{-1, -1, "shipped: " + bankFile + " is not what the theme files build (run packtool --daily-bank)", ""},
+                        "shipped", ""});
+  DailyFigures fig;
+  auto days = DailyChecker::CheckDays(*bank, engine::DayNumber({fromYear, 1, 1}), engine::DayNumber({toYear + 1, 1, 1}),
+                                      lists->Inputs(), fig);
+  findings.insert(findings.end(), days.begin(), days.end());
+  int open = 0, reviewed = 0;
+  for (auto& f : findings) {
+    f.Reviewed() ? ++reviewed : ++open;
+    std::printf("%s%s\n", f.where.ToString().c_str(), f.Reviewed() ? (" (reviewed: " + f.review + ")").c_str() : "");
   }
-  std::printf("\nweekday    puzzles  rows  difficulty\n");
+  size_t seasonal = 0, holidays = 0, answers = 0;
+  std::set<std::string> distinct;
+  for (auto& t : bank->themes) {
+    seasonal += t.Seasonal();
+    holidays += DailyBank::Holiday(t.tag, fromYear) != 0;
+    for (auto& a : t.answers) distinct.insert(a.answer), ++answers;
+  }
+  std::printf("\nbank: %zu themes (%zu seasonal, %zu of them holidays; %zu all the year), %zu distinct answers (%zu "
+              "theme entries)\n",
+              bank->themes.size(), seasonal, holidays, bank->themes.size() - seasonal, distinct.size(), answers);
+  std::printf("days: %d, %d of them on a seasonal theme, %zu themes drawn, %d with no puzzle\n", fig.days,
+              fig.seasonalDays, fig.daysOfTheme.size(), fig.empty);
+  int fewest = fig.days, most = 0;
+  for (auto& [tag, n] : fig.daysOfTheme) fewest = std::min(fewest, n), most = std::max(most, n);
+  std::printf("days per theme drawn: %d to %d; holidays on their own theme: %d of %d\n", fewest, most,
+              fig.holidaysOnTheirTheme, fig.holidays);
+  std::printf("weeks rising every day Monday to Sunday: %d of %d\n", fig.rampingWeeks, fig.weeks);
+  std::printf("\nweekday    puzzles  rows  difficulty  mean zipf   def blank trivia misdirect\n");
   for (int wd = 0; wd < 7; ++wd)
-    std::printf("%-9s  %7d  %4.1f  %10.2f\n", kWeekdays[wd], count[wd], count[wd] ? rows[wd] / count[wd] : 0.0,
-                count[wd] ? score[wd] / count[wd] : 0.0);
-  std::printf("\n%d daily puzzles of %d, %d themed; %d findings: %d open, %d reviewed\n", puzzles, year, themed,
+    std::printf("%-9s  %7d  %4.1f  %10.2f  %9.2f  %4d %5d %6d %9d\n", kWeekdays[wd], fig.count[wd], fig.rows[wd],
+                fig.difficulty[wd], fig.zipf[wd], fig.styles[wd][0], fig.styles[wd][1], fig.styles[wd][2],
+                fig.styles[wd][3]);
+  std::printf("\n%d daily puzzles of %d..%d; %d findings: %d open, %d reviewed\n", fig.days, fromYear, toYear,
               open + reviewed, open, reviewed);
   return open ? 1 : 0;
-}
-
-int Lookalikes(const engine::Storage& storage, const std::string& dir, const std::string& allowFile,
-               const std::string& out) {
-  auto bank = ReadBank(storage, dir);
-  auto allowText = storage.ReadAll(allowFile);
-  if (!bank) return 1;
-  if (!allowText) return UsageFailure("packtool", "cannot read the allow list " + allowFile);
-  auto wordnet = WordNet::Load();
-  if (!wordnet) return std::fprintf(stderr, "packtool: needs WordNet (apt-get install wordnet-base)\n"), 1;
-  std::string text = PackChecker::LookalikeList(*bank, *wordnet, AllowList::ReadWords(*allowText));
-  if (!storage.WriteAllAtomic(out, text)) return std::fprintf(stderr, "packtool: cannot write %s\n", out.c_str()), 1;
-  std::printf("wrote %s\n", out.c_str());
-  return 0;
 }
 
 int Csv(const engine::Storage& storage, const std::string& csv, const std::string& clues, const std::string& out) {
@@ -270,32 +325,44 @@ int Csv(const engine::Storage& storage, const std::string& csv, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string checkPack, clues, out, csv, sources = "assets/content", allow = "assets/content/allow.txt";
-  bool check = false, lookalikes = false;
+  std::string checkPack, clues, out, csv, sources = "assets/content", allow = "assets/content/allow.txt",
+                                          bank = "assets/daily.tsv";
+  bool check = false, dailyBank = false;
   std::optional<engine::CivilDate> daily;
-  int days = 1, checkDaily = 0;
+  int days = 1, fromYear = 0, toYear = 0;
   try {
     CommandLine args(argc, argv);
     while (!args.Done()) {
       std::string a = args.Next();
       if (a == "--help") return std::fputs(kHelp, stdout), 0;
       if (a == "--check") check = true;
-      else if (a == "--lookalikes") lookalikes = true;
+      else if (a == "--daily-bank") dailyBank = true;
       else if (a == "--check-pack") checkPack = args.Value(a);
       else if (a == "--csv") csv = args.Value(a);
       else if (a == "--clues") clues = args.Value(a);
       else if (a == "--out") out = args.Value(a);
       else if (a == "--sources") sources = args.Value(a);
       else if (a == "--allow") allow = args.Value(a);
+      else if (a == "--bank") bank = args.Value(a);
       else if (a == "--daily") {
         daily = engine::ParseIsoDate(args.Value(a));
         if (!daily) throw UsageError("--daily needs a date YYYY-MM-DD");
-      } else if (a == "--check-daily") checkDaily = static_cast<int>(args.Integer(a, 1971, 9999));
-      else if (a == "--days") days = static_cast<int>(args.Integer(a, 1, 100000));
+      } else if (a == "--check-daily") {
+        std::string years = args.Value(a);
+        size_t dots = years.find("..");
+        auto year = [&](const std::string& y) {
+          if (y.size() != 4 || y.find_first_not_of("0123456789") != std::string::npos || y < "1971")
+            throw UsageError("--check-daily needs a year YYYY or YYYY..YYYY");
+          return std::stoi(y);
+        };
+        fromYear = year(years.substr(0, dots));
+        toYear = dots == std::string::npos ? fromYear : year(years.substr(dots + 2));
+        if (toYear < fromYear) throw UsageError("--check-daily needs the earlier year first");
+      } else if (a == "--days") days = static_cast<int>(args.Integer(a, 1, 100000));
       else throw UsageError("unknown argument " + a);
     }
-    if (check + !checkPack.empty() + !csv.empty() + daily.has_value() + (checkDaily != 0) + lookalikes > 1)
-      throw UsageError("give one of --check, --check-pack, --csv, --daily, --check-daily and --lookalikes");
+    if (check + !checkPack.empty() + !csv.empty() + daily.has_value() + (fromYear != 0) + dailyBank > 1)
+      throw UsageError("give one of --check, --check-pack, --csv, --daily, --check-daily and --daily-bank");
     if (days != 1 && !daily) throw UsageError("--days goes with --daily");
     if (!clues.empty() && csv.empty()) throw UsageError("--clues goes with --csv");
   } catch (const UsageError& e) {
@@ -306,8 +373,8 @@ int main(int argc, char** argv) {
   if (!checkPack.empty()) return CheckPack(storage, checkPack);
   if (!csv.empty()) return Csv(storage, csv, clues, out);
   if (check) return Check(storage, sources, allow);
-  if (daily) return Daily(sources, *daily, days);
-  if (lookalikes) return Lookalikes(storage, sources, allow, out.empty() ? sources + "/lookalikes.tsv" : out);
-  if (checkDaily) return CheckDaily(storage, sources, allow, checkDaily);
+  if (daily) return Daily(bank, *daily, days);
+  if (dailyBank) return WriteDailyBank(storage, sources, allow, out.empty() ? bank : out);
+  if (fromYear) return CheckDaily(storage, sources, allow, bank, fromYear, toYear);
   return Build(storage, sources, out.empty() ? "assets" : out);
 }

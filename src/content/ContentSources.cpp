@@ -101,18 +101,6 @@ std::map<std::string, BankEntry> ContentSources::ParseBank(const std::string& te
   return bank;
 }
 
-void ContentSources::ParseLookalikes(const std::string& text, std::map<std::string, BankEntry>& bank,
-                                     std::vector<PackProblem>& problems) {
-  Lines(text, kLookalikeHeader, 2, problems, "lookalikes.tsv", [&](int n, std::vector<std::string>& f) {
-    auto it = bank.find(f[0]);
-    auto words = Words(f[1]);
-    if (it == bank.end() || words.empty())
-      problems.push_back({-1, -1, "lookalikes.tsv line " + std::to_string(n) + " (" + f[0] + "): " +
-                                      (words.empty() ? "no lookalike" : "answer is not in the bank"), ""});
-    else it->second.lookalikes = words;
-  });
-}
-
 std::vector<PuzzleSource> ContentSources::ParsePuzzles(const std::string& text, std::vector<PackProblem>& problems) {
   std::vector<PuzzleSource> puzzles;
   Lines(text, "number\thidden\ttheme\trows", 4, problems, "puzzles.tsv", [&](int n, std::vector<std::string>& f) {

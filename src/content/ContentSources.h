@@ -6,9 +6,6 @@
 // clues.tsv:   answer  size  style  tags  clue  review
 //   size is the answer's scowl size; style is def, blank, trivia or misdirect; tags are the
 //   category (noun, verb, adj) then theme tags; review is empty or "reviewed: <why>".
-// lookalikes.tsv: answer  lookalikes
-//   made by packtool --lookalikes from the bank, WordNet and the allow list (PackChecker::
-//   LookalikeList): per bank answer the same-length synonyms its clue may also fit.
 // puzzles.tsv: number  hidden  theme  rows
 //   number 0 is the tutorial's puzzle, 1.. the pack; rows are answers from the bank, one per
 //   letter of the hidden word.
@@ -22,12 +19,11 @@
 
 struct BankEntry {
   std::string answer;
-  int size = 0;
+  int size = 0;  // 0 for a daily row, which the daily bank does not grade by scowl
   std::string style;
   std::vector<std::string> tags;  // category first
   std::string clue;
   std::string review;  // empty, or the reason after "reviewed: "
-  std::vector<std::string> lookalikes;  // from lookalikes.tsv, when it was read
   int line = 0;
   bool Reviewed() const { return !review.empty(); }
   const std::string& Category() const;
@@ -48,9 +44,5 @@ struct ContentSources {
   static const char* const kStyles[];
   // A problem's puzzle is -1 with the line number in its message.
   static std::map<std::string, BankEntry> ParseBank(const std::string& text, std::vector<PackProblem>& problems);
-  static constexpr const char* kLookalikeHeader = "answer\tlookalikes";
-  // Fills the lookalikes of the bank's entries; a line for an answer not in the bank is a problem.
-  static void ParseLookalikes(const std::string& text, std::map<std::string, BankEntry>& bank,
-                              std::vector<PackProblem>& problems);
   static std::vector<PuzzleSource> ParsePuzzles(const std::string& text, std::vector<PackProblem>& problems);
 };

@@ -1,4 +1,4 @@
-// The daily puzzles of one clue bank, built one day after the other from DailyPuzzle::kFirstDay,
+// The daily puzzles of one bank, built one day after the other from DailyPuzzle::kFirstDay,
 // since what a day may use depends on the days before it. Keeps what it needs of the bank and
 // every day built so far; asking for a day builds the missing days up to it, so the first call
 // walks from kFirstDay and the next day costs one puzzle. A day before kFirstDay or after kLastDay
@@ -8,21 +8,19 @@
 // thread-safe: one caller at a time (DailyPuzzle locks around its own).
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 
-#include "content/ContentSources.h"
+#include "content/DailyBank.h"
+#include "content/DailyPuzzle.h"
 
 class DailyChain {
  public:
-  explicit DailyChain(const std::map<std::string, BankEntry>& bank);
+  explicit DailyChain(const DailyBank& bank);
   ~DailyChain();
   DailyChain(const DailyChain&) = delete;
   DailyChain& operator=(const DailyChain&) = delete;
 
-  // The puzzle of `day` as an authoring source: number 1, hidden word, theme and rows.
-  PuzzleSource Source(int64_t day);
+  DailyDay Day(int64_t day);
 
  private:
   struct State;

@@ -12,18 +12,21 @@ namespace {
 
 // What tells one bank from another in the cache: every field the chain reads. Only compared within
 // one run, so the standard library's fast string hash will do.
-uint64_t Fingerprint(const std::map<std::string, BankEntry>& bank) {
+uint64_t Fingerprint(const DailyBank& bank) {
   std::hash<std::string_view> hash;
-  uint64_t h = bank.size();
+  uint64_t h = bank.themes.size();
   auto mix = [&](std::string_view s) { h = (h ^ hash(s)) * 0x100000001B3ull + s.size(); };
-  for (auto& [answer, e] : bank) {
-    mix(answer);
-    h = (h ^ static_cast<uint64_t>(e.size)) * 0x100000001B3ull;
-    mix(e.style);
-    for (auto& t : e.tags) mix(t);
-    mix(e.clue);
-    mix(e.review);
-    for (auto& w : e.lookalikes) mix(w);
+  auto number = [&](int n) { h = (h ^ static_cast<uint64_t>(n)) * 0x100000001B3ull; };
+  for (auto& t : bank.themes) {
+    mix(t.tag);
+    number(t.seasonFrom);
+    number(t.seasonTo);
+    for (auto& a : t.answers) {
+      mix(a.answer);
+      number(a.zipf);
+      for (auto& w : a.lookalikes) mix(w);
+      for (auto& c : a.clues) mix(c.style), mix(c.text);
+    }
   }
   return h;
 }
@@ -37,22 +40,21 @@ std::map<uint64_t, std::unique_ptr<DailyChain>>& Chains() {
 
 }  // namespace
 
-std::optional<std::map<std::string, BankEntry>> DailyPuzzle::LoadBank(const engine::Resources& resources,
-                                                                     std::vector<PackProblem>& problems) {
-  auto clues = resources.LoadText("clues.tsv");
-  auto lookalikes = resources.LoadText("lookalikes.tsv");
-  if (!clues || !lookalikes) {
-    problems.push_back({-1, -1, "clues.tsv or lookalikes.tsv is missing from " + resources.folder(), ""});
+std::optional<DailyBank> DailyPuzzle::LoadBank(const engine::Resources& resources, std::vector<PackProblem>& problems) {
+  auto text = resources.LoadText("daily.tsv");
+  if (!text) {
+    problems.push_back({-1, -1, "daily.tsv is missing from " + resources.folder(), ""});
     return std::nullopt;
   }
-  size_t before = problems.size();
-  auto bank = ContentSources::ParseBank(*clues, problems);
-  ContentSources::ParseLookalikes(*lookalikes, bank, problems);
-  if (problems.size() != before || bank.empty()) return std::nullopt;
+  auto bank = DailyBank::FromText(*text, problems);
+  if (bank && bank->themes.empty()) {
+    problems.push_back({-1, -1, "daily.tsv holds no theme", ""});
+    return std::nullopt;
+  }
   return bank;
 }
 
-PuzzleSource DailyPuzzle::Source(const std::map<std::string, BankEntry>& bank, int64_t day) {
+DailyDay DailyPuzzle::Day(const DailyBank& bank, int64_t day) {
   std::lock_guard<std::mutex> lock(cacheLock);
   auto& chains = Chains();
   uint64_t key = Fingerprint(bank);
@@ -61,10 +63,11 @@ PuzzleSource DailyPuzzle::Source(const std::map<std::string, BankEntry>& bank, i
     if (chains.size() >= 4) chains.clear();
     it = chains.emplace(key, std::make_unique<DailyChain>(bank)).first;
   }
-  return it->second->Source(day);
+  return it->second->Day(day);
 }
 
-LevelConteiner DailyPuzzle::For(const std::map<std::string, BankEntry>& bank, int64_t day) {
+LevelConteiner DailyPuzzle::For(const DailyBank& bank, int64_t day) {
+  DailyDay d = Day(bank, day);
   std::vector<PackProblem> problems;
-  return PackBuilder::Puzzle(Source(bank, day), bank, "daily," + engine::IsoDate(engine::DateOfDay(day)), problems);
+  return PackBuilder::Puzzle(d.source, d.bank, "daily," + engine::IsoDate(engine::DateOfDay(day)), problems);
 }

@@ -61,8 +61,7 @@ bool NamesIn(const std::vector<std::string>& clueWords, const std::string& sibli
 // fish's scale) only bring noise.
 constexpr size_t kSynonymSenses = 3;
 
-double SizeRank(int size) { return size <= 10 ? 0 : size <= 20 ? 1 : size <= 35 ? 2 : 3; }
-double StyleWeight(const std::string& s) { return s == "blank" ? 0.5 : s == "trivia" ? 1 : s == "misdirect" ? 2 : 0; }
+int StyleIndex(const std::string& s) { return s == "blank" ? 1 : s == "trivia" ? 2 : s == "misdirect" ? 3 : 0; }
 
 bool Themed(const PuzzleSource& p, const BankEntry& e) {
   return std::find(e.tags.begin() + (e.tags.empty() ? 0 : 1), e.tags.end(), p.theme) != e.tags.end();
@@ -92,13 +91,19 @@ bool PackChecker::Names(const std::vector<std::string>& clueWords, const std::st
   return NamesIn(clueWords, answer);
 }
 
-std::vector<std::string> PackChecker::Lookalikes(const BankEntry& e, const WordNet& wordnet,
-                                                 const std::set<std::string>& allow) {
-  char pos = e.Category() == "verb" ? 'v' : e.Category() == "adj" ? 'a' : 'n';
-  std::vector<std::string> out;
-  for (auto& s : wordnet.Synonyms(e.answer, pos, kSynonymSenses))
-    if (s.size() == e.answer.size() && allow.count(s)) out.push_back(s);
-  return out;
+std::vector<std::string> PackChecker::Lookalikes(const BankEntry& e, const Inputs& in) {
+  const std::string& category = e.Category();
+  char pos = category == "verb" ? 'v' : category == "adj" ? 'a' : category == "any" ? 0 : 'n';
+  std::set<std::string> out;
+  if (in.wordnet)
+    for (auto& s : in.wordnet->Synonyms(e.answer, pos, kSynonymSenses))
+      if (s.size() == e.answer.size() && in.allow->count(s)) out.insert(s);
+  if (in.thesaurus)
+    for (auto& s : in.thesaurus->Synonyms(e.answer, pos))
+      if (s.size() == e.answer.size() && (in.allow->count(s) || (in.scowl && in.scowl->Size(s) > 0 &&
+                                                                  in.scowl->Size(s) <= 35)))
+        out.insert(s);
+  return {out.begin(), out.end()};
 }
 
 bool PackChecker::Fits(const std::string& lookalike, const std::string& answer, char letter) {
@@ -106,49 +111,69 @@ bool PackChecker::Fits(const std::string& lookalike, const std::string& answer, 
   return at != std::string::npos && at < lookalike.size() && lookalike[at] == letter;
 }
 
-std::string PackChecker::LookalikeList(const std::map<std::string, BankEntry>& bank, const WordNet& wordnet,
-                                       const std::set<std::string>& allow) {
-  std::string out = std::string(ContentSources::kLookalikeHeader) + "\n";
-  for (auto& [answer, e] : bank) {
-    auto words = Lookalikes(e, wordnet, allow);
-    if (words.empty()) continue;
-    out += answer + "\t";
-    for (size_t i = 0; i < words.size(); ++i) out += (i ? " " : "") + words[i];
-    out += "\n";
-  }
-  return out;
+int PackChecker::RarityPoints(int zipf) { return 3 * std::clamp(550 - zipf, 0, 400); }
+
+int PackChecker::StylePoints(const std::string& style) {
+  static const int points[] = {0, 100, 200, 400};
+  return points[StyleIndex(style)];
 }
 
-double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank) {
+int PackChecker::RowPoints(const std::string& answer, int zipf, const std::string& style) {
+  return RarityPoints(zipf) + StylePoints(style) + 25 * (static_cast<int>(answer.size()) - 3);
+}
+
+double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::string, BankEntry>& bank,
+                               const Zipf& zipf) {
   if (puzzle.rows.empty()) return 0;
-  double length = 0, size = 0, style = 0;
+  int points = 0;
   for (auto& r : puzzle.rows) {
-    length += static_cast<double>(r.size());
-    if (auto it = bank.find(r); it != bank.end()) {
-      size += SizeRank(it->second.size);
-      style += StyleWeight(it->second.style);
-    }
+    auto it = bank.find(r);
+    points += RowPoints(r, zipf.Of(r), it == bank.end() ? "" : it->second.style);
   }
-  double n = static_cast<double>(puzzle.rows.size());
-  return n + (length / n - 3) + 2 * size / n + 2 * style / n;
+  int n = static_cast<int>(puzzle.rows.size());
+  return (points + 50.0 * n * n) / (100.0 * n);
 }
 
-PackFigures PackChecker::Figures(const ContentSources& sources) {
+bool PackChecker::DoubleDefinition(const std::string& clue) { return clue.find(", or ") != std::string::npos; }
+
+bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
+  const std::string& shorter = a.size() <= b.size() ? a : b;
+  const std::string& longer = a.size() <= b.size() ? b : a;
+  if (shorter.size() >= 3 && (StartsWith(longer, shorter) || EndsWith(longer, shorter))) return true;
+  size_t prefix = 0;
+  while (prefix < shorter.size() && shorter[prefix] == longer[prefix]) ++prefix;
+  return prefix >= 4;
+}
+
+std::string PackChecker::GivesAway(const std::string& hidden, const std::vector<std::string>& clueWords) {
+  for (auto& w : clueWords)
+    if (!Plain(w) && ShareStem(hidden, w)) return w;
+  return "";
+}
+
+PackFigures PackChecker::Figures(const ContentSources& sources, const Zipf& zipf) {
   PackFigures f;
   std::map<std::string, int> uses;
-  std::map<int, std::vector<double>> scores, sizes;
+  std::map<int, std::vector<double>> scores, sizes, zipfs;
+  std::map<int, std::array<int, 4>> styles;
+  std::map<int, int> doubles;
   for (auto& p : sources.puzzles) {
     bool themed = !p.rows.empty();
     for (auto& r : p.rows) {
       ++uses[r];
       auto it = sources.bank.find(r);
       themed = themed && it != sources.bank.end() && Themed(p, it->second);
-      if (p.number > 0 && it != sources.bank.end()) sizes[p.Level()].push_back(it->second.size);
+      if (p.number > 0 && it != sources.bank.end()) {
+        sizes[p.Level()].push_back(it->second.size);
+        zipfs[p.Level()].push_back(zipf.Of(r) / 100.0);
+        ++styles[p.Level()][static_cast<size_t>(StyleIndex(it->second.style))];
+        doubles[p.Level()] += DoubleDefinition(it->second.clue);
+      }
     }
     if (p.number < 1) continue;
     ++f.puzzles;
     f.themed += themed;
-    double d = Difficulty(p, sources.bank);
+    double d = Difficulty(p, sources.bank, zipf);
     f.difficulty.push_back(d);
     scores[p.Level()].push_back(d);
   }
@@ -159,7 +184,12 @@ PackFigures PackChecker::Figures(const ContentSources& sources) {
     return v.empty() ? 0 : s / static_cast<double>(v.size());
   };
   for (auto& [level, v] : scores) f.levelDifficulty.push_back(mean(v));
-  for (auto& [level, v] : sizes) f.levelSize.push_back(mean(v));
+  for (auto& [level, v] : sizes) {
+    f.levelSize.push_back(mean(v));
+    f.levelZipf.push_back(mean(zipfs[level]));
+    f.levelStyles.push_back(styles[level]);
+    f.levelDoubles.push_back(doubles[level]);
+  }
   return f;
 }
 
@@ -178,6 +208,10 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
     out.push_back({{p.number, row, rule + ": " + message, std::to_string(p.number) + "," + p.hidden}, rule, review});
   };
   if (!in.allow->count(p.hidden)) find(-1, "allow", "hidden word \"" + p.hidden + "\" is not on the allow list");
+  // Per row, the same-length words its clue may fit as well.
+  std::vector<std::vector<std::string>> alike(p.rows.size());
+  for (size_t r = 0; r < p.rows.size(); ++r)
+    if (auto it = bank.find(p.rows[r]); it != bank.end() && (in.wordnet || in.thesaurus)) alike[r] = Lookalikes(it->second, in);
   for (size_t r = 0; r < p.rows.size(); ++r) {
     const std::string& answer = p.rows[r];
     int row = static_cast<int>(r);
@@ -191,7 +225,7 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
     if (it == bank.end()) continue;  // reported as structure
     const BankEntry& e = it->second;
     auto words = LetterWords(e.clue);
-    if (in.scowl && in.scowl->Size(answer) != e.size)
+    if (in.scowl && e.size && in.scowl->Size(answer) != e.size)
       find(row, "size", "bank says size " + std::to_string(e.size) + " for \"" + answer + "\", scowl says " +
                             (in.scowl->Size(answer) ? std::to_string(in.scowl->Size(answer)) : "above 50"));
     if (std::string w = StemIn(answer, words); !w.empty())
@@ -199,6 +233,23 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
     for (auto& sibling : p.rows)
       if (sibling != answer && NamesIn(words, sibling))
         find(row, "sibling", "clue \"" + e.clue + "\" names \"" + sibling + "\", another answer of the puzzle", true);
+    // The hidden word stays hidden: neither it nor a root of it in any clue.
+    if (std::string w = GivesAway(p.hidden, words); !w.empty())
+      find(row, "hidden-stem", "clue \"" + e.clue + "\" gives away the hidden word \"" + p.hidden + "\" in \"" + w + "\"",
+           true);
+    const std::vector<std::string>& lookalikes = alike[r];
+    auto means = [&](size_t a, size_t b) {
+      return std::find(alike[a].begin(), alike[a].end(), p.rows[b]) != alike[a].end();
+    };
+    for (size_t o = r + 1; o < p.rows.size(); ++o) {
+      if (ShareStem(answer, p.rows[o]))
+        find(row, "row-stem", "\"" + answer + "\" and \"" + p.rows[o] + "\" share a root", true);
+      // Two rows of one length that mean the same: each clue fits the other's row.
+      if (means(r, o) || means(o, r))
+        find(row, "row-synonym", "\"" + answer + "\" and \"" + p.rows[o] + "\" mean the same and have one length", true);
+    }
+    if (p.Level() >= kFlatLevels && words.size() == 1 && e.clue.find("___") == std::string::npos)
+      find(row, "flat", "clue \"" + e.clue + "\" is a one-word synonym", true);
     if (!Themed(p, e)) find(row, "theme", "\"" + answer + "\" is not tagged with the theme \"" + p.theme + "\"", true);
 
     std::string normal;
@@ -213,8 +264,8 @@ void PackChecker::CheckRows(const PuzzleSource& p, const std::map<std::string, B
                                 " is clue " + std::to_string(opening.size()) + " to open \"" + Template(e.clue) +
                                 "\" (puzzles " + Join(opening) + ")");
 
-    if (in.wordnet && r < p.hidden.size())
-      for (auto& s : Lookalikes(e, *in.wordnet, *in.allow))
+    if (r < p.hidden.size())
+      for (auto& s : lookalikes)
         if (Fits(s, answer, p.hidden[r]))
           find(row, "synonym", "\"" + s + "\" means the same as \"" + answer + "\" and fits its length and letter",
                true);
@@ -273,7 +324,8 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
   for (auto& p : sources.puzzles) seen.hidden.insert(p.hidden);
   for (auto& p : sources.puzzles) CheckRows(p, sources.bank, in, seen, out);
 
-  PackFigures f = Figures(sources);
+  Zipf none;
+  PackFigures f = Figures(sources, in.zipf ? *in.zipf : none);
   // The fifth puzzle of a level is its boss: the hardest of the five.
   for (auto& boss : sources.puzzles) {
     if (boss.number < 5 || boss.number % 5 != 0 || static_cast<size_t>(boss.number) > f.difficulty.size()) continue;
@@ -298,5 +350,28 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
         << " at " << f.levelDifficulty[l - 1];
       find(first, -1, "curve", m.str());
     }
+  // The last levels reach for rarer everyday words.
+  for (size_t l = f.levelZipf.size() > kHardLevels ? f.levelZipf.size() - kHardLevels : 0;
+       in.zipf && l < f.levelZipf.size(); ++l)
+    if (f.levelZipf[l] < kHardZipfLow || f.levelZipf[l] > kHardZipfHigh) {
+      PuzzleSource first;
+      first.number = static_cast<int>(l) * 5 + 1;
+      for (auto& p : sources.puzzles)
+        if (p.number == first.number) first = p;
+      std::ostringstream m;
+      m.precision(2);
+      m << std::fixed << "level " << l + 1 << " has a mean Zipf of " << f.levelZipf[l] << ", outside "
+        << kHardZipfLow << ".." << kHardZipfHigh;
+      find(first, -1, "rarity", m.str());
+    }
+  // A tag that one answer alone carries binds nothing (or misspells another).
+  std::map<std::string, std::vector<const BankEntry*>> tagged;
+  for (auto& [answer, e] : sources.bank)
+    for (size_t t = 1; t < e.tags.size(); ++t) tagged[e.tags[t]].push_back(&e);
+  for (auto& [tag, entries] : tagged)
+    if (entries.size() == 1)
+      out.push_back({{-1, -1, "lone-tag: tag \"" + tag + "\" of \"" + entries[0]->answer + "\" is on no other answer",
+                      "clues.tsv line " + std::to_string(entries[0]->line)},
+                     "lone-tag", ""});
   return out;
 }

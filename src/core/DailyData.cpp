@@ -56,6 +56,22 @@ void DailyRecord::Raise(int row, RowMark mark) {
   rows[row] = std::max(rows[row], mark);
 }
 
+void DailyRecord::Fit(const LevelConteiner& puzzle) {
+  if (!puzzle.crossWords || puzzle.crossWords->empty()) return;
+  for (auto& saved : progress.wordData) {
+    bool fits = std::any_of(puzzle.crossWords->begin(), puzzle.crossWords->end(), [&](const CrossWord& row) {
+      return row.word == saved.word && std::all_of(saved.indexes.begin(), saved.indexes.end(), [&](int i) {
+               return i >= 0 && i < static_cast<int>(row.word.size());
+             });
+    });
+    if (!fits) {
+      progress.wordData.clear();
+      rows.clear();
+      return;
+    }
+  }
+}
+
 const DailyRecord* DailyData::Find(int64_t day) const {
   for (auto& d : days)
     if (d.day == day) return &d;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelConteiner.h"
 #include "core/PlayerData.h"
 #include "engine/Calendar.h"
 #include "engine/Json.h"
@@ -27,6 +28,11 @@ struct DailyRecord {
   RowMark Mark(int row) const;
   // Raises row `row` to `mark` (never lowers it).
   void Raise(int row, RowMark mark);
+  // A record saved for another puzzle of its day (the daily bank changed since) holds a word the
+  // puzzle has not: it keeps its solved mark, which the streak counted, and drops its rows' letters
+  // and marks, so that none is laid on a row it was not made for. Nothing happens before the
+  // puzzle is known (no rows).
+  void Fit(const LevelConteiner& puzzle);
 };
 
 struct DailyData {

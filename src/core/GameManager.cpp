@@ -46,7 +46,12 @@ int GameManager::CalculateLevel() const {
   return count;
 }
 
-DailyRecord* GameManager::CurrentDaily() { return dailyDay ? &DailyStore::Instance()->data.At(*dailyDay) : nullptr; }
+DailyRecord* GameManager::CurrentDaily() {
+  if (!dailyDay) return nullptr;
+  DailyRecord& record = DailyStore::Instance()->data.At(*dailyDay);
+  record.Fit(_currentLevel);
+  return &record;
+}
 
 LevelProggress* GameManager::CurrentRecord() {
   if (DailyRecord* daily = CurrentDaily()) return &daily->progress;

@@ -48,14 +48,14 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
   engine.RegisterScene(SceneIndex(SceneId::Replay),
                        [shared](engine::Scene& scene) { BuildReplayScene(scene, *shared); });
   engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
-  // The clue bank is read when the first daily is played, not at every start.
-  auto bank = std::make_shared<std::map<std::string, BankEntry>>();
+  // The daily bank is read when the first daily is played, not at every start.
+  auto bank = std::make_shared<DailyBank>();
   DailySource daily = [bank](int64_t day) {
-    if (bank->empty()) {
+    if (bank->themes.empty()) {
       std::vector<PackProblem> problems;
       auto loaded = DailyPuzzle::LoadBank(engine::Engine::Get().resources(), problems);
       if (!loaded) {
-        std::string message = "the daily puzzles' clue bank is not playable:";
+        std::string message = "the daily puzzles' bank is not playable:";
         for (auto& p : problems) message += "\n  " + p.ToString();
         throw std::runtime_error(message);
       }

@@ -12,11 +12,11 @@ inline const char* kFixtureBank =
     "# a note\n"
     "oak\t20\tdef\tnoun tree\tTree grown from an acorn\t\n"
     "bark\t20\tdef\tnoun tree\tRough skin of a trunk\t\n"
-    "cub\t20\tdef\tnoun woods\tYoung bear\t\n"
+    "cub\t20\tdef\tnoun woods\tYoung grizzly\t\n"
     "den\t20\ttrivia\tnoun woods\tWhere a fox sleeps through winter\t\n"
     "claw\t35\tdef\tnoun woods\tSharp nail on a paw\t\n"
     "fur\t20\tblank\tnoun woods\tWarm as a ___ coat\t\n"
-    "sand\t10\tdef\tnoun sea beach\tGrains underfoot at the shore\t\n"
+    "sand\t10\tdef\tnoun sea\tGrains underfoot at the shore\t\n"
     "wave\t10\tdef\tnoun sea\tCurl of water breaking on a beach\t\n"
     "gull\t35\ttrivia\tnoun sea\tNoisy white bird at the harbor\t\n"
     "tide\t20\tmisdirect\tnoun sea\tIt turns twice a day without moving\t\n";

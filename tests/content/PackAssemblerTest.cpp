@@ -12,14 +12,14 @@ std::string Joined(const std::vector<PackProblem>& problems) {
 
 const std::map<std::string, std::string> kClues = {
     {"oak", "Tree grown from an acorn"}, {"bee", "Buzzing honey maker"},
-    {"cub", "Young bear"}, {"dig", "Use a spade"}, {"tide", "Ebb and flow of the sea"}};
+    {"cub", "Young grizzly"}, {"dig", "Use a spade"}, {"tide", "Ebb and flow of the sea"}};
 
 TEST(PackAssembler, ClueLinesReadAnswerEqualsClueSkippingNotesAndKeepingTheLastWord) {
   std::vector<PackProblem> problems;
   auto clues = PackAssembler::ParseClues(
-      "# animals\n\nowl = Night bird\r\n  cub=Young bear  \nowl = Bird that hoots\nno equals sign\n= lonely\n",
+      "# animals\n\nowl = Night bird\r\n  cub=Young grizzly  \nowl = Bird that hoots\nno equals sign\n= lonely\n",
       problems);
-  EXPECT_EQ(clues, (std::map<std::string, std::string>{{"owl", "Bird that hoots"}, {"cub", "Young bear"}}));
+  EXPECT_EQ(clues, (std::map<std::string, std::string>{{"owl", "Bird that hoots"}, {"cub", "Young grizzly"}}));
   ASSERT_EQ(problems.size(), 2u) << Joined(problems);
   EXPECT_EQ(problems[0].ToString(), "pack: line 6: clue lines read \"answer = clue\"");
   EXPECT_EQ(problems[1].message.rfind("line 7:", 0), 0u);

@@ -41,15 +41,18 @@ TEST(PackChecker, EachRuleIsFoundAtItsPuzzleAndRow) {
   const Case cases[] = {
       {"structure", bank, Replace(puzzles, "sand wave gull tide", "sand wave gull"), 2, -1},
       {"stem", Replace(bank, "Rough skin of a trunk", "Rough bar on a trunk"), puzzles, 0, 1},
-      {"sibling", Replace(bank, "Young bear", "Young one in a den"), puzzles, 1, 0},
+      {"sibling", Replace(bank, "Young grizzly", "Young one in a den"), puzzles, 1, 0},
       {"repeat", bank, Replace(puzzles, "sand wave", "sand claw"), 2, 1},
       {"hidden-row", bank + "bear\t10\tdef\tnoun sea\tBig brown animal of the woods\t\n",
        Replace(puzzles, "sand wave", "sand bear"), 2, 1},
-      {"duplicate-clue", Replace(bank, "Noisy white bird at the harbor", "Young bear!"), puzzles, 2, 2},
+      {"duplicate-clue", Replace(bank, "Noisy white bird at the harbor", "Young grizzly!"), puzzles, 2, 2},
       {"allow", bank, puzzles, 2, 2, noGull},
       {"theme", Replace(bank, "noun sea\tIt turns", "noun lake\tIt turns"), puzzles, 2, 3},
+      {"hidden-stem", Replace(bank, "Noisy white bird at the harbor", "Noisy bird over salty water"), puzzles, 2, 2},
+      {"row-stem", bank + "cubby\t35\tdef\tnoun woods\tSmall snug nook\t\n", Replace(puzzles, "cub den claw fur", "cub den claw cubby"), 1, 0},
+      {"lone-tag", Replace(bank, "noun sea\tNoisy", "noun sea gulls\tNoisy"), puzzles, -1, -1},
       {"template",
-       Replace(Replace(Replace(bank, "Young bear", "Where a bear begins"), "Sharp nail on a paw", "Where a paw ends"),
+       Replace(Replace(Replace(bank, "Young grizzly", "Where a bear begins"), "Sharp nail on a paw", "Where a paw ends"),
                "Warm as a ___ coat", "Where a ___ coat grows"),
        puzzles, 1, 3},
   };
@@ -67,7 +70,7 @@ TEST(PackChecker, EachRuleIsFoundAtItsPuzzleAndRow) {
 }
 
 TEST(PackChecker, AReviewedBankEntryPassesItsJudgementFindingsButNeverARepeat) {
-  std::string bank = Replace(kFixtureBank, "Young bear\t", "Young one in a den\treviewed: a den is not a cub");
+  std::string bank = Replace(kFixtureBank, "Young grizzly\t", "Young one in a den\treviewed: a den is not a cub");
   bank = Replace(bank, "Sharp nail on a paw\t", "Sharp nail on a paw\treviewed: fine");
   // claw used again in the sea puzzle: a repeat (and so a second use of its clue), off its theme.
   auto findings = Check(FixtureSources(bank, Replace(kFixturePuzzles, "sand wave", "sand claw")));
@@ -83,20 +86,30 @@ TEST(PackChecker, ALevelEasierThanTheOneBeforeIsFound) {
   for (int n = 1; n <= 5; ++n) puzzles += std::to_string(n) + "\tsalt\tsea\tsand wave gull tide\n";
   puzzles += "6\tbear\twoods\tcub den claw fur\n";
   ContentSources s = FixtureSources(kFixtureBank, puzzles);
-  PackFigures f = PackChecker::Figures(s);
+  std::vector<PackProblem> problems;
+  Zipf zipf = Zipf::Parse(
+      "word\tzipf\nsand\t3.00\nwave\t3.00\ngull\t2.00\ntide\t2.60\ncub\t5.00\nden\t5.00\nclaw\t4.50\nfur\t5.50\n", problems);
+  ASSERT_EQ(Joined(problems), "");
+  PackFigures f = PackChecker::Figures(s, zipf);
   ASSERT_EQ(f.levelDifficulty.size(), 2u);
-  // salt: 4 rows, 4 letters, ranks 0 0 2 1, styles 0 0 1 2; bear: 4 rows, 3.25 letters, ranks 1 1 2 1,
-  // styles 1 0 0.5 0 (see the header's formula).
-  EXPECT_DOUBLE_EQ(f.levelDifficulty[0], 4 + 1 + 1.5 + 1.5);
-  EXPECT_DOUBLE_EQ(f.levelDifficulty[1], 4 + 0.25 + 2.5 + 0.75);
+  // Row points: 3 x (550 - Zipf) + style (def 0, blank 100, trivia 200, misdirect 400) + 25 x
+  // (letters - 3); a puzzle scores their mean / 100 + rows / 2. salt: 750 + 750 + 1050 + 870 rarity,
+  // 0 0 200 400 style, 25 each for length; bear: 150 + 150 + 300 + 0, 0 200 0 100, 0 0 25 0.
+  EXPECT_DOUBLE_EQ(f.levelDifficulty[0], (3420 + 600 + 100) / 400.0 + 2);
+  EXPECT_DOUBLE_EQ(f.levelDifficulty[1], (600 + 300 + 25) / 400.0 + 2);
   EXPECT_DOUBLE_EQ(f.levelSize[1], (20 + 20 + 35 + 20) / 4.0);
+  EXPECT_NEAR(f.levelZipf[0], (3 + 3 + 2 + 2.6) / 4, 1e-9);
+  EXPECT_NEAR(f.levelZipf[1], (5 + 5 + 4.5 + 5.5) / 4, 1e-9);
+  EXPECT_EQ(f.levelStyles[0], (std::array<int, 4>{10, 0, 5, 5}));
+  EXPECT_EQ(f.levelDoubles[0], 0);
   EXPECT_EQ(f.repeats, 16);
   int curve = 0;
-  for (auto& finding : Check(s))
+  std::set<std::string> allow = kFixtureAllow;
+  for (auto& finding : PackChecker::Check(s, {&allow, nullptr, nullptr, nullptr, &zipf}))
     if (finding.rule == "curve") {
       ++curve;
       EXPECT_EQ(finding.where.puzzle, 6);
-      EXPECT_NE(finding.where.message.find("level 2 scores 7.50, easier than level 1 at 8.00"), std::string::npos)
+      EXPECT_NE(finding.where.message.find("level 2 scores 4.31, easier than level 1 at 12.30"), std::string::npos)
           << finding.where.message;
     }
   EXPECT_EQ(curve, 1);
@@ -111,7 +124,9 @@ TEST(PackChecker, ABossEasierThanAPuzzleOfItsLevelIsFound) {
     if (f.rule == "boss") boss.push_back(f);
   ASSERT_EQ(boss.size(), 1u) << Listed(boss);
   EXPECT_EQ(boss[0].where.puzzle, 5);
-  EXPECT_NE(boss[0].where.message.find("below puzzle 2 at 8.00"), std::string::npos) << boss[0].where.message;
+  // Every word unheard: rarity 1200 a row; salt's styles and lengths add 150 + 25, bear's 75 + 6.25.
+  EXPECT_NE(boss[0].where.message.find("scores 14.81, below puzzle 2 at 15.75"), std::string::npos)
+      << boss[0].where.message;
 }
 
 TEST(PackChecker, TemplatesAreTheFirstTwoWords) {
@@ -134,6 +149,23 @@ TEST(PackChecker, ASameLengthWordNetSynonymWithTheMarkedLetterIsFoundForReview) 
   ASSERT_EQ(synonyms.size(), 1u) << Listed(synonyms);
   EXPECT_EQ(synonyms[0].where.row, 0);
   EXPECT_NE(synonyms[0].where.message.find("\"torso\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// By the thesaurus alone: tide and wave, rows of one length in the salt puzzle, fit each other's
+// clues; neither holds the other's marked letter where it does, so no synonym finding.
+TEST(PackChecker, TwoRowsOfOneLengthThatMeanTheSameAreFoundByTheThesaurus) {
+  Thesaurus thesaurus = Thesaurus::Parse("tide|1\n(noun)|wave|flow (generic term)\n");
+  std::vector<PackFinding> found;
+  for (auto& f : PackChecker::Check(FixtureSources(), {&kFixtureAllow, nullptr, nullptr, &thesaurus, nullptr}))
+    if (f.rule == "row-synonym" || f.rule == "synonym") found.push_back(f);
+  ASSERT_EQ(found.size(), 1u) << Listed(found);
+  EXPECT_EQ(found[0].rule, "row-synonym");
+  EXPECT_EQ(found[0].where.puzzle, 2);
+  EXPECT_EQ(found[0].where.row, 1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// The shipped pack against its sources: built by packtool's code from the clue bank and the puzzle
-// list, and held to every editor's rule with no finding left unreviewed.
+// The shipped pack and daily bank against their sources: built by packtool's code from the clue
+// bank, the puzzle list and the theme files, and held to every editor's rule with no finding left
+// unreviewed.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "content/AllowList.h"
+#include "content/DailyChecker.h"
 #include "content/PackBuilder.h"
 #include "content/PackChecker.h"
 
@@ -28,6 +30,27 @@ ContentSources ShippedSources() {
   return s;
 }
 
+// The word lists the checks read, loaded once.
+struct Lists {
+  std::set<std::string> allow = AllowList::ReadWords(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/allow.txt"));
+  std::optional<WordNet> wordnet = WordNet::Load();
+  std::optional<Scowl> scowl = Scowl::Load();
+  std::optional<Thesaurus> thesaurus = Thesaurus::Load();
+  Zipf zipf;
+  Lists() {
+    std::vector<PackProblem> problems;
+    zipf = Zipf::Parse(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/zipf.tsv"), problems);
+    EXPECT_EQ(Listed(problems), "");
+  }
+  bool Loaded() const { return wordnet && scowl && thesaurus; }
+  PackChecker::Inputs Inputs() const { return {&allow, &*wordnet, &*scowl, &*thesaurus, &zipf}; }
+};
+
+const Lists& ShippedLists() {
+  static const Lists lists;
+  return lists;
+}
+
 TEST(ShippedSources, TheShippedFilesAreWhatTheSourcesBuild) {
   std::vector<PackProblem> problems;
   auto built = PackBuilder::Build(ShippedSources(), problems);
@@ -38,24 +61,46 @@ TEST(ShippedSources, TheShippedFilesAreWhatTheSourcesBuild) {
   EXPECT_EQ(LevelPack::ToJson(built->tutorial), ReadFile(WORDSPINE_SOURCE_DIR "/assets/tutorial.json"));
 }
 
+// zipf.tsv is rebuilt with the allow list (tools/zipf): the words of one are the other's that
+// SUBTLEX knows.
+TEST(ShippedSources, TheZipfTableIsOfTheAllowList) {
+  const Lists& lists = ShippedLists();
+  std::string stray;
+  size_t known = 0;
+  std::istringstream in(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/zipf.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line == Zipf::kHeader) continue;
+    std::string word = line.substr(0, line.find('\t'));
+    ++known;
+    if (!lists.allow.count(word)) stray += word + "\n";
+  }
+  EXPECT_EQ(stray, "") << "run tools/zipf (npm ci && npm run build)";
+  EXPECT_GT(known, lists.allow.size() * 9 / 10);
+}
+
 TEST(ShippedSources, EveryFindingOfTheChecksIsReviewed) {
-  auto scowl = Scowl::Load();
-  auto wordnet = WordNet::Load();
-  ASSERT_TRUE(scowl && wordnet) << "needs Debian's scowl and wordnet-base";
-  std::set<std::string> allow = AllowList::ReadWords(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/allow.txt"));
+  const Lists& lists = ShippedLists();
+  ASSERT_TRUE(lists.Loaded()) << "needs Debian's scowl, wordnet-base and mythes-en-us";
   std::string open;
-  for (auto& f : PackChecker::Check(ShippedSources(), {&allow, &*wordnet, &*scowl}))
+  for (auto& f : PackChecker::Check(ShippedSources(), lists.Inputs()))
     if (!f.Reviewed()) open += f.where.ToString() + "\n";
   EXPECT_EQ(open, "") << "run \"packtool --check\" for the whole report";
 }
 
-TEST(ShippedSources, TheLookalikesAreWhatWordNetSaysOfTheBank) {
-  auto wordnet = WordNet::Load();
-  ASSERT_TRUE(wordnet) << "needs Debian's wordnet-base";
-  std::set<std::string> allow = AllowList::ReadWords(ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/allow.txt"));
-  // Compared as text; run "packtool --lookalikes" to rebuild.
-  EXPECT_EQ(PackChecker::LookalikeList(ShippedSources().bank, *wordnet, allow),
-            ReadFile(WORDSPINE_SOURCE_DIR "/assets/content/lookalikes.tsv"));
+TEST(ShippedSources, TheDailyBankIsWhatItsThemeFilesBuildAndKeepsTheirRules) {
+  const Lists& lists = ShippedLists();
+  ASSERT_TRUE(lists.Loaded()) << "needs Debian's scowl, wordnet-base and mythes-en-us";
+  std::vector<PackProblem> problems;
+  auto themes = DailyChecker::ReadThemes(WORDSPINE_SOURCE_DIR "/assets/content/daily", problems);
+  EXPECT_EQ(Listed(problems), "");
+  ASSERT_FALSE(themes.empty());
+  auto pack = ShippedSources().bank;
+  std::string open;
+  for (auto& f : DailyChecker::CheckBank(themes, pack, lists.Inputs())) open += f.where.ToString() + "\n";
+  EXPECT_EQ(open, "") << "run \"packtool --check-daily 2027\" for the whole report";
+  // Compared as text; run "packtool --daily-bank" to rebuild.
+  EXPECT_EQ(DailyBank::ToText(DailyChecker::Build(themes, pack, lists.zipf, lists.Inputs())),
+            ReadFile(WORDSPINE_SOURCE_DIR "/assets/daily.tsv"));
 }
 
 }  // namespace

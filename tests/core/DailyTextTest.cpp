@@ -45,7 +45,7 @@ TEST(DailyTextTest, TheShareOfARealDailyGivesNothingOfItsWordsAway) {
   std::vector<PackProblem> problems;
   const auto loaded = DailyPuzzle::LoadBank(engine::Resources(WORDSPINE_ASSETS_DIR), problems);
   ASSERT_TRUE(loaded);
-  const auto& bank = *loaded;
+  const DailyBank& bank = *loaded;
   for (int64_t day = kMonday; day < kMonday + 31; ++day) {
     LevelConteiner puzzle = DailyPuzzle::For(bank, day);
     const int rows = static_cast<int>(puzzle.crossWords->size());

@@ -122,7 +122,9 @@ TEST_F(DailyPlayTest, TodaysDailyPlayedFromTheMenuKeepsItsRowsMarksAndStreakApar
   EXPECT_EQ(shared.rfind("Wordspine daily 2027-01-04\n", 0), 0u) << shared;
   EXPECT_NE(shared.find("\U0001F7E8\U0001F7E6"), std::string::npos) << shared;  // rows 0 and 1
   EXPECT_NE(shared.find("Streak: 1 day"), std::string::npos) << shared;
-  for (auto& row : end["rows"]) EXPECT_EQ(Lower(shared).find(row["word"].get<std::string>()), std::string::npos);
+  // Nothing of the answers after the title (whose "Wordspine" may hold a row such as "spin").
+  const std::string body = Lower(shared.substr(shared.find('\n')));
+  for (auto& row : end["rows"]) EXPECT_EQ(body.find(row["word"].get<std::string>()), std::string::npos);
   driver->Wait(3);
   EXPECT_FALSE(ShownNow("SharedNotice"));
 
