@@ -11,17 +11,17 @@ bar filling and opening, and of a level's end into the map, as DIR/burst-NAME-TA
 Uses the sheet's driver helpers (scripts/screenshot-sheet.py). Needs ImageMagick.
 """
 import argparse
-import importlib.util
 import json
 import os
+import runpy
 import shutil
 import subprocess
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("sheet", os.path.join(HERE, "screenshot-sheet.py"))
-sheet = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(sheet)
+# The sheet script's helpers (its own run is guarded by __main__).
+sheet = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "screenshot-sheet.py")))
 
 SIZE = "390x844"
 DAILY_DATE = "2027-01-04"

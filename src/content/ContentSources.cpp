@@ -4,16 +4,9 @@
 #include <charconv>
 #include <sstream>
 
-namespace {
+#include "content/TsvText.h"
 
-std::vector<std::string> Split(const std::string& s, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(s);
-  while (std::getline(in, part, by)) out.push_back(part);
-  if (!s.empty() && s.back() == by) out.emplace_back();
-  return out;
-}
+namespace {
 
 std::vector<std::string> Words(const std::string& s) {
   std::vector<std::string> out;
@@ -21,10 +14,6 @@ std::vector<std::string> Words(const std::string& s) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
-}
-
-bool LowerAz(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool Number(const std::string& s, int& out) {
@@ -49,7 +38,7 @@ void Lines(const std::string& text, const std::string& header, size_t width, std
       if (line != header) problems.push_back({-1, -1, std::string(file) + " line " + std::to_string(number) + ": header should be \"" + header + "\"", ""});
       continue;
     }
-    auto fields = Split(line, '\t');
+    auto fields = tsv::Split(line, '\t');
     if (fields.size() < width) fields.resize(width);
     if (fields.size() != width) {
       problems.push_back({-1, -1, std::string(file) + " line " + std::to_string(number) + ": " +
@@ -82,7 +71,7 @@ std::map<std::string, BankEntry> ContentSources::ParseBank(const std::string& te
     e.clue = f[4];
     e.line = n;
     size_t before = problems.size();
-    if (!LowerAz(e.answer)) bad("answer is not lower-case a-z");
+    if (!tsv::LowerAz(e.answer)) bad("answer is not lower-case a-z");
     if (!Number(f[1], e.size) || e.size < 1) bad("size \"" + f[1] + "\" is not a scowl size");
     if (std::find_if(std::begin(kStyles), std::end(kStyles), [&](const char* s) { return e.style == s; }) == std::end(kStyles))
       bad("style \"" + e.style + "\" is not def, blank, trivia or misdirect");
@@ -114,7 +103,7 @@ std::vector<PuzzleSource> ContentSources::ParsePuzzles(const std::string& text, 
     p.hidden = f[1];
     p.theme = f[2];
     p.rows = Words(f[3]);
-    if (!LowerAz(p.hidden)) bad("hidden word \"" + p.hidden + "\" is not lower-case a-z");
+    if (!tsv::LowerAz(p.hidden)) bad("hidden word \"" + p.hidden + "\" is not lower-case a-z");
     if (p.theme.empty()) bad("puzzle has no theme");
     if (problems.size() == before) puzzles.push_back(std::move(p));
   });

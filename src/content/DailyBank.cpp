@@ -4,22 +4,10 @@
 #include <sstream>
 
 #include "content/ContentSources.h"
+#include "content/TsvText.h"
 #include "engine/Calendar.h"
 
 namespace {
-
-bool LowerAz(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::vector<std::string> Split(const std::string& s, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(s);
-  while (std::getline(in, part, by)) out.push_back(part);
-  if (!s.empty() && s.back() == by) out.emplace_back();
-  return out;
-}
 
 // "MM-DD" as month x 100 + day, or 0.
 int MonthDay(const std::string& s) {
@@ -132,12 +120,12 @@ DailyTheme DailyBank::ParseTheme(const std::string& tag, const std::string& text
       if (line != kSourceHeader) bad(number, std::string("header should be \"") + kSourceHeader + "\"");
       continue;
     }
-    auto f = Split(line, '\t');
+    auto f = tsv::Split(line, '\t');
     if (f.size() != 3) {
       bad(number, std::to_string(f.size()) + " fields, not 3");
       continue;
     }
-    if (!LowerAz(f[0])) bad(number, "answer \"" + f[0] + "\" is not lower-case a-z");
+    if (!tsv::LowerAz(f[0])) bad(number, "answer \"" + f[0] + "\" is not lower-case a-z");
     else if (!IsStyle(f[1])) bad(number, "style \"" + f[1] + "\" is not def, blank, trivia or misdirect");
     else if (f[2].empty()) bad(number, "clue is empty");
     else if (f[1] == "blank" && f[2].find("___") == std::string::npos) bad(number, "a blank clue needs ___");
@@ -185,7 +173,7 @@ std::optional<DailyBank> DailyBank::FromText(const std::string& text, std::vecto
       continue;
     }
     if (line.empty()) continue;
-    auto f = Split(line, '\t');
+    auto f = tsv::Split(line, '\t');
     if (line[0] == '@') {
       DailyTheme t;
       t.tag = f[0].substr(1);
@@ -196,7 +184,7 @@ std::optional<DailyBank> DailyBank::FromText(const std::string& text, std::vecto
     DailyAnswer a;
     a.answer = f[0];
     a.line = number;
-    bool ok = !bank.themes.empty() && f.size() >= 4 && LowerAz(a.answer) && !f[1].empty() &&
+    bool ok = !bank.themes.empty() && f.size() >= 4 && tsv::LowerAz(a.answer) && !f[1].empty() &&
               std::all_of(f[1].begin(), f[1].end(), [](char c) { return c >= '0' && c <= '9'; }) && f[1].size() <= 3;
     if (ok) {
       a.zipf = std::stoi(f[1]);

@@ -5,13 +5,10 @@
 #include <limits>
 #include <set>
 
+#include "content/TsvText.h"
 #include "engine/Json.h"
 
 namespace {
-
-bool LowerAz(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -141,7 +138,7 @@ std::vector<PackProblem> LevelPack::Check(const LevelConteiner& level, int puzzl
   const std::string& vertical = level.verticalWord;
 
   if (level.name.find(',') == std::string::npos) add(-1, "name \"" + level.name + "\" holds no comma");
-  if (!LowerAz(vertical)) add(-1, "vertical word \"" + vertical + "\" is not lower-case a-z only");
+  if (!tsv::LowerAz(vertical)) add(-1, "vertical word \"" + vertical + "\" is not lower-case a-z only");
   if (rows.empty()) add(-1, "has no rows");
   else if (rows.size() != vertical.size())
     add(-1, std::to_string(rows.size()) + " rows for the " + std::to_string(vertical.size()) + " letters of \"" +
@@ -154,7 +151,7 @@ std::vector<PackProblem> LevelPack::Check(const LevelConteiner& level, int puzzl
       add(row, "word is empty");
       continue;
     }
-    if (!LowerAz(cw.word)) add(row, "word \"" + cw.word + "\" is not lower-case a-z only");
+    if (!tsv::LowerAz(cw.word)) add(row, "word \"" + cw.word + "\" is not lower-case a-z only");
     if (cw.index < 0 || cw.index >= static_cast<int>(cw.word.size())) {
       add(row, "index " + std::to_string(cw.index) + " lies outside \"" + cw.word + "\"");
       continue;

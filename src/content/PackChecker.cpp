@@ -338,12 +338,17 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
         find(boss, -1, "boss", m.str());
       }
   }
+  // A level's findings stand on its first puzzle (numbered in its place even when the list lacks it).
+  auto levelOpening = [&sources](size_t l) {
+    PuzzleSource first;
+    first.number = static_cast<int>(l) * 5 + 1;
+    for (auto& p : sources.puzzles)
+      if (p.number == first.number) first = p;
+    return first;
+  };
   for (size_t l = 1; l < f.levelDifficulty.size(); ++l)
     if (f.levelDifficulty[l] + 1e-9 < f.levelDifficulty[l - 1]) {
-      PuzzleSource first;
-      first.number = static_cast<int>(l) * 5 + 1;
-      for (auto& p : sources.puzzles)
-        if (p.number == first.number) first = p;
+      const PuzzleSource first = levelOpening(l);
       std::ostringstream m;
       m.precision(2);
       m << std::fixed << "level " << l + 1 << " scores " << f.levelDifficulty[l] << ", easier than level " << l
@@ -354,10 +359,7 @@ std::vector<PackFinding> PackChecker::Check(const ContentSources& sources, const
   for (size_t l = f.levelZipf.size() > kHardLevels ? f.levelZipf.size() - kHardLevels : 0;
        in.zipf && l < f.levelZipf.size(); ++l)
     if (f.levelZipf[l] < kHardZipfLow || f.levelZipf[l] > kHardZipfHigh) {
-      PuzzleSource first;
-      first.number = static_cast<int>(l) * 5 + 1;
-      for (auto& p : sources.puzzles)
-        if (p.number == first.number) first = p;
+      const PuzzleSource first = levelOpening(l);
       std::ostringstream m;
       m.precision(2);
       m << std::fixed << "level " << l + 1 << " has a mean Zipf of " << f.levelZipf[l] << ", outside "

@@ -3,14 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "content/TsvText.h"
 
-bool LowerAz(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < 'a' || c > 'z') return false;
-  return true;
-}
+namespace {
 
 char PosOf(const std::string& tag) {
   if (tag == "(noun)") return 'n';
@@ -41,7 +36,7 @@ Thesaurus Thesaurus::Parse(const std::string& text) {
     if (line[0] != '(') {
       // "word|meanings": a new head word; phrases and capitalised names are not rows.
       head = line.substr(0, line.find('|'));
-      current = LowerAz(head) ? &t.meanings_[head] : nullptr;
+      current = tsv::LowerAz(head) ? &t.meanings_[head] : nullptr;
       continue;
     }
     if (!current) continue;
@@ -57,7 +52,7 @@ Thesaurus Thesaurus::Parse(const std::string& text) {
         else if (field.compare(note, std::string::npos, " (similar term)") != 0) continue;  // related, opposite
         field.erase(note);
       }
-      if (LowerAz(field)) into->push_back(field);
+      if (tsv::LowerAz(field)) into->push_back(field);
     }
     size_t ofPos = 0;
     for (auto& other : *current) ofPos += other.pos == m.pos;
