@@ -34,11 +34,6 @@ bool Near(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
-Box ToPixels(const engine::CanvasBox& b, const Letterbox& box) {
-  engine::Vector2 c = box.ToPixels({b.cx, b.cy});
-  return {c.x, c.y, b.width * box.scale(), b.height * box.scale(), b.degrees};
-}
-
 struct Digest {
   uint64_t h = 1469598103934665603ull;
   void Mix(const void* data, size_t n) {
@@ -123,7 +118,7 @@ void SdlPainter::Place(const DrawList& frame, std::vector<Placed>& out) {
       p.dest = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.run->width, p.run->height};
       p.bounds = Intersect(clip, p.dest);
     } else {
-      Box b = ToPixels(item.box, box);
+      engine::PixelBox b = engine::ToPixels(item.box, box);
       const float rad = b.degrees * 3.14159265f / 180, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
       const float hw = (b.width * c + b.height * s) / 2 + 2, hh = (b.width * s + b.height * c) / 2 + 2;
       p.bounds = Intersect(clip, Enclosing(b.cx - hw, b.cy - hh, 2 * hw, 2 * hh));
@@ -224,7 +219,7 @@ void SdlPainter::PaintRegion(const DrawList& frame, const SDL_Rect& region) {
 
 void SdlPainter::PaintItem(const DrawItem& item, const Placed& placed, const Letterbox& box) {
   if (item.kind != DrawItem::Kind::Text) {
-    shapes_.Paint(item, ToPixels(item.box, box), box.scale());
+    shapes_.Paint(item, engine::ToPixels(item.box, box), box.scale());
     return;
   }
   SDL_Color c = ToSdl(item.fill);
