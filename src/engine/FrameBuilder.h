@@ -3,10 +3,10 @@
 // they sit on), then the UI canvases in the event system's draw order (images with fill and
 // rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight and focus
 // rings, scroll views clipped to their viewport), every look decided by the engine's FrameLooks,
-// laid out for an output size.
+// laid out for an output size, every label fitted into its box (TextMeasure::Fit).
 //
-// Owns the list it returns (valid until the next Build) and the figures of the icons it has
-// met; one per painter, main thread, after Engine::Step.
+// Owns the list it returns (valid until the next Build), the figures of the icons it has met and
+// the labels it has fitted; one per painter, main thread, after Engine::Step.
 #pragma once
 #include <map>
 #include <memory>
