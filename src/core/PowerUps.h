@@ -1,9 +1,10 @@
 // The power-ups, one row each: the stored key of the price (which also names the button), the
 // price written at every puzzle start, the order in which armed ones are applied, the button's
-// face and hint, and the effect a tap on a tile has. GameManager keeps one armed flag per row and
-// spends a row's price, UiManager one button per row, the game screen lays out one button per row
-// and InputManager applies a row's effect (it names what is done; the input controller does it,
-// so the table knows nothing of the board). Adding a power-up is one row here and its effect.
+// face (its icon, drawn beside the table in PowerUpIcons) and hint, and the effect a tap on a
+// tile has. GameManager keeps one armed flag per row and spends a row's price, UiManager one
+// button per row, the game screen lays out one button per row and InputManager applies a row's
+// effect (it names what is done; the input controller does it, so the table knows nothing of the
+// board). Adding a power-up is one row here, its icon and its effect.
 // The table is constant and lives for the whole program; read it from the main thread.
 #pragma once
 #include <array>
@@ -24,7 +25,7 @@ struct PowerUpKind {
   int price;
   // When several are armed, the lowest rank is the one applied.
   int applyRank;
-  engine::Shape icon;  // the button's picture
+  engine::FigureRef icon;  // the button's picture (PowerUpIcons.h); a row cannot leave it out
   const char* hint;
   // Done to the tapped tile, telling whether it changed anything; one that changes nothing does
   // nothing at all, so it is neither paid nor disarmed.

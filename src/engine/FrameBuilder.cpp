@@ -6,12 +6,13 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/IconFigure.h"
 #include "engine/Ui.h"
 
 namespace engine {
 
 namespace {
+constexpr size_t kMostFitted = 4000;  // labels fitted and kept before the memo starts again
+
 std::string Upper(const std::string& s) {
   std::string out = s;
   for (char& c : out)
@@ -45,12 +46,22 @@ const SpriteRenderer* CarrierOf(const GameObject& obj) {
 
 }  // namespace
 
-std::shared_ptr<const Figure> FrameBuilder::Icon(Shape shape, Color color) {
-  if (shape == Shape::Rect || shape == Shape::RoundedRect || shape == Shape::Circle) return nullptr;
-  auto key = std::make_tuple(static_cast<int>(shape), color.r, color.g, color.b, color.a);
+std::shared_ptr<const Figure> FrameBuilder::Icon(FigureFn figure, Color color) {
+  if (!figure) return nullptr;
+  auto key = std::make_tuple(figure, color.r, color.g, color.b, color.a);
   auto& slot = icons_[key];
-  if (!slot) slot = std::make_shared<const Figure>(IconFigure(shape, color));
+  if (!slot) slot = std::make_shared<const Figure>(figure(color));
   return slot;
+}
+
+const FittedText& FrameBuilder::Fitted(const std::string& text, float fontSize, bool bold, float maxWidth,
+                                       float maxHeight) {
+  if (fitted_.size() > kMostFitted) fitted_.clear();  // a zoom through many sizes
+  auto key = std::make_tuple(text, fontSize, bold, maxWidth, maxHeight, list_.letterbox.scale());
+  auto it = fitted_.find(key);
+  if (it == fitted_.end())
+    it = fitted_.emplace(key, TextMeasure::Fit(text, fontSize, bold, maxWidth, maxHeight, list_.letterbox.scale())).first;
+  return it->second;
 }
 
 Color FrameBuilder::Dim(Color c) const {
@@ -204,16 +215,18 @@ void FrameBuilder::AddSprite(const Sprite* sprite, const CanvasBox& box, Color t
     AddShape(Shape::Rect, box, tint, 0, {0, 0, 0, 0});
     return;
   }
-  AddShape(sprite->shape, box, Multiply(sprite->color, tint), sprite->radius, Multiply(sprite->outline, {1, 1, 1, tint.a}));
+  AddShape(sprite->shape, box, Multiply(sprite->color, tint), sprite->radius, Multiply(sprite->outline, {1, 1, 1, tint.a}),
+           sprite->figure);
 }
 
-void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline) {
+void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline,
+                            FigureFn figure) {
   if (box.width <= 0 || box.height <= 0) return;
   const float shorter = std::min(box.width, box.height);
   DrawItem item;
   item.box = box;
   item.fill = color;
-  if (shape == Shape::Rect || shape == Shape::RoundedRect || shape == Shape::Circle) {
+  if (shape != Shape::Figure) {
     if (color.a <= 0 && outline.a <= 0) return;
     item.kind = shape == Shape::Circle ? DrawItem::Kind::Ellipse : DrawItem::Kind::Box;
     if (shape == Shape::RoundedRect) item.radius = std::clamp(radiusShare, 0.0f, 0.5f) * shorter;
@@ -224,7 +237,8 @@ void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, floa
   } else {
     if (color.a <= 0) return;
     item.kind = DrawItem::Kind::Figure;
-    item.figure = Icon(shape, color);
+    item.figure = Icon(figure, color);
+    if (!item.figure) return;
   }
   list_.items.push_back(std::move(item));
 }
@@ -268,9 +282,20 @@ void FrameBuilder::AddText(const Text& text, Vector2 anchor, float fontSize, flo
   item.box = {anchor.x, anchor.y, maxWidth, maxHeight, 0};
   item.fill = c;
   item.text = text.upperCase ? Upper(text.text) : text.text;
-  item.fontSize = fontSize;
   item.bold = text.bold;
   item.align = text.align;
+  const FittedText& fitted = Fitted(item.text, fontSize, text.bold, maxWidth, maxHeight);
+  if (fitted.fontSize <= 0) return;
+  item.fontSize = fitted.fontSize;
+  // One line sits with the middle of its capitals on the anchor; a block of lines is centred on it.
+  const size_t n = fitted.lines.size();
+  const float step = TextMeasure::LineHeight(item.fontSize);
+  float baseline = n == 1 ? anchor.y - TextMeasure::CapHeight(item.fontSize) / 2
+                          : anchor.y + step * static_cast<float>(n) / 2 - TextMeasure::Ascent(item.fontSize);
+  for (const std::string& line : fitted.lines) {
+    item.lines.push_back({line, {anchor.x, baseline}});
+    baseline -= step;
+  }
   list_.items.push_back(std::move(item));
 }
 

@@ -24,6 +24,7 @@
 #include "input/KeyboardManger.h"
 #include "input/PhysicalKeyboard.h"
 #include "scenes/BoardLooks.h"
+#include "scenes/IconFigures.h"
 #include "scenes/Layout.h"
 #include "scenes/UiBuilder.h"
 
@@ -149,7 +150,7 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
       auto& key = ui::Node(row.gameObject(), "Key.backspace", {0.5f, 0.5f}, {x, 0}, {backspaceWidth, layout::kKeyHeight});
       engine::Button& button = ui::MakeButton(key, &looks::kBackspaceKey);
       auto& icon = ui::Node(key.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 70});
-      static const engine::Sprite kIcon{"backspace.icon", looks::kInk, engine::Shape::Backspace, 0};
+      static const engine::Sprite kIcon = engine::FigureSprite("backspace.icon", looks::kInk, figures::Backspace, 0);
       ui::AddImage(icon, &kIcon).raycastTarget = false;
       KeyScript& ks = key.gameObject().AddComponent<KeyScript>();
       KeyScript* ksp = &ks;
