@@ -187,30 +187,29 @@ int Check(const engine::Storage& storage, const std::string& dir, const std::str
   return open ? 1 : 0;
 }
 
-std::optional<std::map<std::string, BankEntry>> ReadBank(const engine::Storage& storage, const std::string& dir) {
-  auto clues = storage.ReadAll(dir + "/clues.tsv");
-  if (!clues) return std::fprintf(stderr, "packtool: cannot read %s/clues.tsv\n", dir.c_str()), std::nullopt;
+// The pack's sources for the daily bank's rules; a problem in them stops the build.
+std::optional<ContentSources> ReadPack(const engine::Storage& storage, const std::string& dir) {
   std::vector<PackProblem> problems;
-  auto bank = ContentSources::ParseBank(*clues, problems);
-  if (!problems.empty()) return Report(problems), std::nullopt;
-  return bank;
+  auto sources = ReadSources(storage, dir, problems);
+  if (sources && !problems.empty()) return Report(problems), std::nullopt;
+  return sources;
 }
 
 // The daily bank built from its sources, with the findings on them.
 std::optional<DailyBank> BuildDailyBank(const engine::Storage& storage, const std::string& dir, const Lists& lists,
                                         std::vector<PackFinding>* findings) {
-  auto pack = ReadBank(storage, dir);
+  auto pack = ReadPack(storage, dir);
   if (!pack) return std::nullopt;
   std::vector<PackProblem> problems;
   auto themes = DailyChecker::ReadThemes(dir + "/daily", problems);
   if (findings) {
     for (auto& p : problems) findings->push_back({p, "format", ""});
-    auto more = DailyChecker::CheckBank(themes, *pack, lists.Inputs());
+    auto more = DailyChecker::CheckBank(themes, pack->bank, pack->HiddenWords(), lists.Inputs());
     findings->insert(findings->end(), more.begin(), more.end());
   } else if (!problems.empty()) {
     return Report(problems), std::nullopt;
   }
-  return DailyChecker::Build(std::move(themes), *pack, lists.zipf, lists.Inputs());
+  return DailyChecker::Build(std::move(themes), pack->bank, lists.zipf, lists.Inputs());
 }
 
 int WriteDailyBank(const engine::Storage& storage, const std::string& dir, const std::string& allowFile,

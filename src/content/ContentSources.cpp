@@ -109,3 +109,9 @@ std::vector<PuzzleSource> ContentSources::ParsePuzzles(const std::string& text, 
   });
   return puzzles;
 }
+
+std::set<std::string> ContentSources::HiddenWords() const {
+  std::set<std::string> words;
+  for (auto& p : puzzles) words.insert(p.hidden);
+  return words;
+}

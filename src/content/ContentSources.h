@@ -11,6 +11,7 @@
 //   letter of the hidden word.
 #pragma once
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ struct ContentSources {
   std::vector<PuzzleSource> puzzles;  // in file order
 
   static const char* const kStyles[];
+  std::set<std::string> HiddenWords() const;
   // A problem's puzzle is -1 with the line number in its message.
   static std::map<std::string, BankEntry> ParseBank(const std::string& text, std::vector<PackProblem>& problems);
   static std::vector<PuzzleSource> ParsePuzzles(const std::string& text, std::vector<PackProblem>& problems);

@@ -96,6 +96,7 @@ DailyBank DailyChecker::Build(std::vector<DailyTheme> themes, const std::map<std
 
 std::vector<PackFinding> DailyChecker::CheckBank(const std::vector<DailyTheme>& themes,
                                                  const std::map<std::string, BankEntry>& pack,
+                                                 const std::set<std::string>& packHidden,
                                                  const PackChecker::Inputs& in) {
   std::vector<PackFinding> out;
   std::set<std::string> tags;
@@ -117,6 +118,7 @@ std::vector<PackFinding> DailyChecker::CheckBank(const std::vector<DailyTheme>& 
     for (auto& a : t.answers) {
       shortOnes += a.answer.size() >= 3 && a.answer.size() <= 5;
       if (!in.allow->count(a.answer)) find(a.line, "allow", "answer \"" + a.answer + "\" is not on the allow list");
+      if (packHidden.count(a.answer)) find(a.line, "pack-hidden", "answer \"" + a.answer + "\" is a hidden word of the pack");
       if (a.answer.size() < 3 || a.answer.size() > 8) find(a.line, "length", "answer \"" + a.answer + "\" is not 3-8 letters");
       if (a.clues.size() < 2 || a.clues.size() > 3)
         find(a.line, "clues", "\"" + a.answer + "\" has " + std::to_string(a.clues.size()) + " clues, not 2 or 3");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,11 @@ class DailyChecker {
   // another answer of its file, the theme's name, or the pack's clue of its answer; no flat or
   // "X, or Y" clue; no opening more than three times in a file; at least 20 answers of which 6
   // have 3-5 letters; no catch-all theme, no theme that is another's plural, and a season line on
-  // a theme of a season or holiday.
+  // a theme of a season or holiday; no answer that is a hidden word of the pack (`packHidden`),
+  // whose reveal a daily row would spoil.
   static std::vector<PackFinding> CheckBank(const std::vector<DailyTheme>& themes,
                                             const std::map<std::string, BankEntry>& pack,
+                                            const std::set<std::string>& packHidden,
                                             const PackChecker::Inputs& inputs);
   // Every day of [first, end): the rules within a puzzle (PackChecker::CheckPuzzle), no answer
   // again within DailyPuzzle::kNoRepeatDays (the days before `first` count), no whole puzzle

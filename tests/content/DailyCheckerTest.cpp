@@ -30,12 +30,13 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 std::vector<PackFinding> CheckOne(const std::string& tag, const std::string& text,
-                                  const std::map<std::string, BankEntry>& pack = {}) {
+                                  const std::map<std::string, BankEntry>& pack = {},
+                                  const std::set<std::string>& packHidden = {}) {
   std::vector<PackProblem> problems;
   std::vector<DailyTheme> themes = {DailyBank::ParseTheme(tag, text, problems)};
   EXPECT_EQ(Joined(problems), "");
   std::set<std::string> allow(kAnswers.begin(), kAnswers.end());
-  return DailyChecker::CheckBank(themes, pack, {&allow, nullptr, nullptr, nullptr, nullptr});
+  return DailyChecker::CheckBank(themes, pack, packHidden, {&allow, nullptr, nullptr, nullptr, nullptr});
 }
 
 std::string Listed(const std::vector<PackFinding>& findings) {
@@ -68,9 +69,11 @@ TEST(DailyChecker, EachRuleOfTheThemeFilesIsFoundAtItsLine) {
       {"size", "seaside", Replace(Theme(), "spray\tdef\ttx gy plain\nspray\tmisdirect\ttq gw sly\n", ""), 0},
       {"catch-all", "everyday", Theme(), 0},
       {"season", "winter-fun", Theme(), 0},
+      {"pack-hidden", "seaside", Theme(), 11},
   };
   for (auto& c : cases) {
-    auto findings = CheckOne(c.tag, c.text, std::string(c.rule) == "pack-clue" ? pack : std::map<std::string, BankEntry>{});
+    auto findings = CheckOne(c.tag, c.text, std::string(c.rule) == "pack-clue" ? pack : std::map<std::string, BankEntry>{},
+                             std::string(c.rule) == "pack-hidden" ? std::set<std::string>{"reef"} : std::set<std::string>{});
     std::vector<PackFinding> ofRule;
     for (auto& f : findings)
       if (f.rule == c.rule) ofRule.push_back(f);
@@ -86,7 +89,7 @@ TEST(DailyChecker, APluralThemeIsADuplicateAndThePacksClueIsLeftOutOfTheShippedB
                                     DailyBank::ParseTheme("shells", Theme(), problems)};
   std::set<std::string> allow(kAnswers.begin(), kAnswers.end());
   std::vector<std::string> rules;
-  for (auto& f : DailyChecker::CheckBank(themes, {}, {&allow, nullptr, nullptr, nullptr, nullptr})) rules.push_back(f.rule);
+  for (auto& f : DailyChecker::CheckBank(themes, {}, {}, {&allow, nullptr, nullptr, nullptr, nullptr})) rules.push_back(f.rule);
   EXPECT_EQ(rules, std::vector<std::string>{"duplicate-theme"});
 
   std::map<std::string, BankEntry> pack;

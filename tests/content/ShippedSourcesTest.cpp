@@ -96,7 +96,7 @@ TEST(ShippedSources, TheDailyBankIsWhatItsThemeFilesBuildAndKeepsTheirRules) {
   ASSERT_FALSE(themes.empty());
   auto pack = ShippedSources().bank;
   std::string open;
-  for (auto& f : DailyChecker::CheckBank(themes, pack, lists.Inputs())) open += f.where.ToString() + "\n";
+  for (auto& f : DailyChecker::CheckBank(themes, pack, ShippedSources().HiddenWords(), lists.Inputs())) open += f.where.ToString() + "\n";
   EXPECT_EQ(open, "") << "run \"packtool --check-daily 2027\" for the whole report";
   // Compared as text; run "packtool --daily-bank" to rebuild.
   EXPECT_EQ(DailyBank::ToText(DailyChecker::Build(themes, pack, lists.zipf, lists.Inputs())),
