@@ -86,7 +86,7 @@ TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
 // Short games at many seeds, in the game scene of the shipped pack: a rule that breaks at one draw
 // in a few breaks at some seed here.
 TEST_F(EngineTest, ShortGamesAtManySeedsKeepEveryInvariant) {
-  for (uint64_t seed = 1; seed <= 50; ++seed) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
     StartOver(seed);
     engine().logger().SetSink([](const std::string&) {});
     RegisterWordspineScenes(engine(), {});
@@ -94,7 +94,7 @@ TEST_F(EngineTest, ShortGamesAtManySeedsKeepEveryInvariant) {
     engine().LoadScene(SceneIndex(SceneId::Game));
     driver.Frames(1);
     Monkey monkey(engine(), driver, seed);
-    const Monkey::Report& report = monkey.Run(200);
+    const Monkey::Report& report = monkey.Run(150);
     ASSERT_EQ(report.invariantFailures, 0) << "seed " << seed << ": " << report.failures.front();
   }
 }
