@@ -83,9 +83,11 @@ TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
   EXPECT_NE(Slurp(a.path() / "prefs.json") + first.out, Slurp(c.path() / "prefs.json") + other.out);
 }
 
-// Short games at many seeds, in the game scene of the shipped pack: a rule that breaks at one draw
-// in a few breaks at some seed here.
-TEST_F(EngineTest, ShortGamesAtManySeedsKeepEveryInvariant) {
+// Short games at many seeds, in the game scene of the shipped pack: an invariant that only some
+// draws (the game's or the monkey's) break is met here.
+using MonkeySeedsTest = EngineTest;
+
+TEST_F(MonkeySeedsTest, ShortGamesAtManySeedsKeepEveryInvariant) {
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     StartOver(seed);
     engine().logger().SetSink([](const std::string&) {});
