@@ -23,6 +23,7 @@ build_for() {
   shift 2
   install_missing "${PACKAGES[@]}"
   cmake -S . -B "$bin" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@" \
+    ${WORDSPINE_WERROR:+-DWORDSPINE_WERROR=$WORDSPINE_WERROR} \
     -DWORDSPINE_INSTALL=ON -DWORDSPINE_TESTS=OFF -DWORDSPINE_FUZZ=OFF -DWORDSPINE_BENCH=OFF \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
   cmake --build "$bin" -j "$JOBS" --target wordspine wordspine_assets wordspine_install_files

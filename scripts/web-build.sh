@@ -53,7 +53,7 @@ fi
 
 compgen -G "src/frontend/sdl/*.cpp" >/dev/null ||
   fail "the game page needs the SDL front end (src/frontend/sdl), which this tree does not have yet"
-configure . build-web -DWORDSPINE_TESTS=OFF -DWORDSPINE_BENCH=OFF
+configure . build-web -DWORDSPINE_TESTS=OFF -DWORDSPINE_BENCH=OFF ${WORDSPINE_WERROR:+-DWORDSPINE_WERROR=$WORDSPINE_WERROR}
 cmake --build build-web --target help | grep -w wordspine_sdl >/dev/null ||
   fail "the SDL front end was not configured for the web build (see the configure messages above)"
 cmake --build build-web --target wordspine -j "$JOBS"

@@ -26,7 +26,9 @@ case "${1:-}" in
     exec "$BUILD_DIR/wordspine" "$@"
     ;;
   test)
-    build
+    # The tests' builds make warnings errors: this one, the package's and the page's.
+    export WORDSPINE_WERROR=ON
+    build -DWORDSPINE_WERROR=ON
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     # The Debian package and an install under a prefix, each a Release build of its own.
     scripts/package.sh test

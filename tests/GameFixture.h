@@ -53,6 +53,10 @@ class GameTest : public EngineTest {
     driver->Frames(1);
     if (settle) driver->Wait(1.0);
   }
+  void StartOver(uint64_t seed) {
+    driver.reset();
+    EngineTest::StartOver(seed);
+  }
   void Reopen(int puzzle = 0) {
     engine().LoadScene(1);
     driver->Frames(1);

@@ -54,6 +54,16 @@ class EngineTest : public ::testing::Test {
     StartEngine();
   }
 
+  // Starts again from nothing: a new engine over an emptied data folder, its random stream at
+  // `seed`, so that a rule of chance can be played out at many seeds in one test.
+  void StartOver(uint64_t seed) {
+    engine_.reset();
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    logs.clear();
+    StartEngine(seed);
+  }
+
   engine::Engine& engine() { return *engine_; }
   // Loads an empty scene and steps into it, for tests that build their objects by hand.
   void OpenEmptyScene() {

@@ -1,8 +1,8 @@
 // Builds the in-game screen of the game scene (and of the tutorial's launch scene) under a
-// canvas: the top bar (home, "PUZZLE n", coins), the puzzle strip, the four power-up buttons with
-// their hint panel and locked message, and the game-over panel with the gift, the coins of the
-// puzzle, the vertical word and the next, restart, home and continue buttons (a daily's: home and
-// share, with its short confirmation). The scene owns
+// canvas: the top bar (home, "PUZZLE n", coins), the puzzle strip, the power-up buttons (one per
+// row of the table in core/PowerUps.h) with their hint panel and locked message, and the
+// game-over panel with the gift, the coins of the puzzle, the vertical word and the next, restart,
+// home and continue buttons (a daily's: home and share, with its short confirmation). The scene owns
 // everything built; the returned pointers (the controls a builder wires further among them) live as
 // long as the scene. Scene builders call it while
 // building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and

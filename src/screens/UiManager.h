@@ -1,6 +1,7 @@
 // The in-game screen of the game scene: the in-game and game-over panels, the title, the coin
-// count, the four power-up buttons with their hint panel, the short-lived locked message, and the
-// cleared screen (gift progress, gift, coins of the puzzle, the vertical word spelled in tiles).
+// count, the power-up buttons (one per row of the table in core/PowerUps.h) with their hint
+// panel, the short-lived locked message, and the cleared screen (gift progress, gift, coins of the
+// puzzle, the vertical word spelled in tiles).
 // A daily puzzle is titled DAILY with its date below in the strip's place, and clears to SHARE
 // and HOME.
 // One is placed per game scene (and in the tutorial's launch scene); the scene configures every

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
 #include "core/PowerUps.h"
 
@@ -33,6 +35,44 @@ TEST_F(GameTest, ASolvedRowsLettersJumpToTheRowsThatCanTakeThem) {
   EXPECT_EQ(Shown(2), "ha.");
   EXPECT_EQ(Selected(), 1);  // the next unsolved row after tea
   EXPECT_EQ(CountNamed(*engine().scene(), "JumpingTile"), 0);
+}
+
+// The row a letter flies to is drawn at random, so the rule is played out at many draws: a row with
+// a single free tile never receives one, and the other rows take every letter they can.
+constexpr uint64_t kSeeds = 200;
+
+TEST_F(GameTest, AJumpNeverFillsARowsLastFreeTileWhateverTheDraw) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    StartOver(seed);
+    pack.levelContainers = {MakePuzzle("1,tsh", {{"tea", 0}, {"seat", 0}, {"hat", 0}})};
+    Open();
+    driver->TapTile(2, 0);
+    driver->Type("ha");
+    driver->TapTile(0, 0);
+    driver->Type("tea");
+    driver->Wait(1.0);
+    ASSERT_EQ(Shown(2), "ha.") << "seed " << seed;
+    ASSERT_EQ(Shown(1), ".eat") << "seed " << seed;
+  }
+}
+
+TEST_F(GameTest, RandomLettersNeverFillARowWhateverTheDraw) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    StartOver(seed);
+    // The letters drawn (t, e, a and o) could fill any of the first three rows.
+    pack.levelContainers = {MakePuzzle("1,teat", {{"tea", 0}, {"eat", 0}, {"ate", 0}, {"toe", 0}})};
+    Open();
+    game()->IsUsingUnlockRandom = true;
+    driver->TapTile(3, 0);
+    driver->Wait(1.5);
+    int revealed = 0;
+    for (int r = 0; r < 4; ++r) {
+      const std::string shown = Shown(r);
+      ASSERT_NE(shown.find('.'), std::string::npos) << "seed " << seed << ", row " << r << ": " << shown;
+      revealed += static_cast<int>(std::count_if(shown.begin(), shown.end(), [](char c) { return c != '.'; }));
+    }
+    ASSERT_GE(revealed, 2) << "seed " << seed;  // the tapped tile and at least one letter landed
+  }
 }
 
 TEST_F(GameTest, WithNoRowToTakeALetterTheRewardFliesInAfterSevenTenths) {

@@ -38,7 +38,7 @@ TEST_F(PuzzleGeneratorTest, APhraseGivesOneRowPerLetterAndItsHeadLineKeepsTheSpa
 TEST_F(PuzzleGeneratorTest, WordsOutsideTheLengthsAreNeverUsedAndAMissingLetterGivesAnEmptyRow) {
   Dictionary("banana\nnaan\nab\nzebra\n");
   auto& gen = Generate({"nz", "bz"});
-  for (int seed = 1; seed <= 20; ++seed) {
+  for (int seed = 1; seed <= 200; ++seed) {
     engine().random().Seed(seed);
     auto rows = gen.GeneratePuzzle("nbq");
     EXPECT_EQ(rows[0].word, "naan");  // "banana" also holds n, but has six letters
@@ -96,7 +96,7 @@ TEST_F(PuzzleGeneratorTest, MatchesTheLiteralAlgorithmForTheSameSeed) {
     return r;
   };
   auto& fast = Generate({});
-  for (uint64_t seed : {1u, 7u, 12345u}) {
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
     fast.puzzleSieze = {};
     LiteralPuzzleGenerator literal;
     Run expected = run(literal, seed);

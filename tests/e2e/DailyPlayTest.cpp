@@ -175,7 +175,9 @@ TEST_F(DailyPlayTest, TheEndingShowsTheStreakACountdownAndSharesTheSameTextEvery
     platform.shareWay = c.way;
     driver->TapButton("ShareButton");
     EXPECT_EQ(ShownNow("SharedNotice"), *c.said != 0);
-    if (*c.said) EXPECT_EQ(Text("SharedNotice/Text"), c.said);
+    if (*c.said) {
+      EXPECT_EQ(Text("SharedNotice/Text"), c.said);
+    }
     driver->Wait(3);
   }
   ASSERT_EQ(platform.shared.size(), 3u);

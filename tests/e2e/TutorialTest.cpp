@@ -274,7 +274,9 @@ TEST_P(TutorialPanelsTest, NeverCoverWhatTheyTalkAbout) {
   auto spelled = [&] { return engine().scene()->Find("VerticalWord")->children().size(); };
   for (int frame = 0; frame < 300 && !Step(3); ++frame) {
     driver->Frames(1);
-    if (Step(3)) EXPECT_EQ(spelled(), letters);
+    if (Step(3)) {
+      EXPECT_EQ(spelled(), letters);
+    }
   }
   driver->Wait(0.5);
   ASSERT_TRUE(Step(3));

@@ -81,7 +81,9 @@ TEST_F(BigMomentsTest, KeysRowsTheClearAndTheGiftEachAskForTheirHapticAndTheSwit
     EXPECT_EQ(count(K::Impact, 2), on ? 2 : 0);        // the clear and the gift
     EXPECT_EQ(count(K::Selection, 0), on ? keys : 0);  // one per key the player pressed
     EXPECT_GT(keys, 0);
-    if (!on) EXPECT_TRUE(haptics->requests.empty());
+    if (!on) {
+      EXPECT_TRUE(haptics->requests.empty());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The monkey, short: the program played by two seeds across every scene without an invariant
-// failing, the same seed playing the same game, and each invariant's check catching its fault.
+// failing, short games at many seeds, the same seed playing the same game, and each invariant's
+// check catching its fault.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "GameFixture.h"
 #include "engine/ScratchFolder.h"
 #include "driver/Monkey.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -79,6 +81,24 @@ TEST(MonkeyProgramTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
   for (const char* file : {"dataOfLevels.txt", "prefs.json"})
     EXPECT_EQ(Slurp(a.path() / file), Slurp(b.path() / file)) << file;
   EXPECT_NE(Slurp(a.path() / "prefs.json") + first.out, Slurp(c.path() / "prefs.json") + other.out);
+}
+
+// Short games at many seeds, in the game scene of the shipped pack: an invariant that only some
+// draws (the game's or the monkey's) break is met here.
+using MonkeySeedsTest = EngineTest;
+
+TEST_F(MonkeySeedsTest, ShortGamesAtManySeedsKeepEveryInvariant) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    StartOver(seed);
+    engine().logger().SetSink([](const std::string&) {});
+    RegisterWordspineScenes(engine(), {});
+    HeadlessDriver driver(engine());
+    engine().LoadScene(SceneIndex(SceneId::Game));
+    driver.Frames(1);
+    Monkey monkey(engine(), driver, seed);
+    const Monkey::Report& report = monkey.Run(150);
+    ASSERT_EQ(report.invariantFailures, 0) << "seed " << seed << ": " << report.failures.front();
+  }
 }
 
 class MonkeyChecksTest : public GameTest {

@@ -82,12 +82,15 @@ class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<Scr
     const float points = frame.letterbox.scale();
     auto within = [&](float y) { return y >= bottom && y <= top; };
     for (const engine::DrawItem& item : frame.items)
-      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && within(item.box.cy))
+      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty() && within(item.box.cy)) {
         EXPECT_GE(item.fontSize * points, 14) << "\"" << item.text << "\"";
+      }
     engine::EventSystem::ForEachInDrawOrder(*engine().scene(), [&](engine::GameObject& obj) {
       if (!obj.GetComponent<engine::PointerHandler>() || obj.GetComponent<engine::ScrollRect>()) return;
       engine::Rect r = obj.GetComponent<engine::RectTransform>()->worldRect();
-      if (within(r.center().y)) EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
+      if (within(r.center().y)) {
+        EXPECT_GE(std::min(r.width, r.height) * points, 44) << obj.name;
+      }
     });
   }
   // A menu page, above the tab bar.

@@ -231,8 +231,8 @@ TEST_F(VirtualKeyBoardTest, ADamagedFileGivesAnEmptyListALogLineAndIsKeptAside) 
       R"([])",
       R"({"listKeyBoard":{}})",
       R"({"listKeyBoard":[{"namePainel":"n","anchored":{"x":1},"sizedelta":{"x":1,"y":1},"listStructKeyButton":[]}]})",
-      R"({"listKeyBoard":[{"namePainel":"n","anchored":{"x":1,"y":1},"sizedelta":{"x":1,"y":1},)"
-      R"("listStructKeyButton":[{"active":1,"anchored":{"x":0,"y":0},"sizedelta":{"x":0,"y":0},"capital":"","tiny":"a"}]}]})",
+      (R"({"listKeyBoard":[{"namePainel":"n","anchored":{"x":1,"y":1},"sizedelta":{"x":1,"y":1},)"
+       R"("listStructKeyButton":[{"active":1,"anchored":{"x":0,"y":0},"sizedelta":{"x":0,"y":0},"capital":"","tiny":"a"}]}]})"),
   };
   for (const char* text : damaged) {
     std::filesystem::remove(keyboard->path() + ".damaged");

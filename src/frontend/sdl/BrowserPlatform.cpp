@@ -67,7 +67,7 @@ void BrowserPlatform::SetClipboardText(const std::string& text) {
     var byCommand = function () {
       var field = document.createElement('textarea');
       field.value = text;
-      field.setAttribute('readonly', '');
+      field.setAttribute('readonly', 'readonly');
       field.style.position = 'fixed';
       field.style.opacity = '0';
       document.body.appendChild(field);
