@@ -8,7 +8,7 @@
 #include "board/WordManager.h"
 #include "board/WordScript.h"
 #include "content/CrossWord.h"
-#include "content/LevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 #include "content/LevelConteiner.h"
 #include "content/LevelData.h"
 #include "content/PuzzleGenerator.h"
@@ -115,13 +115,11 @@ template struct Named<&GameManager::StartGame>;
 template struct Named<&GameManager::UnlockLetter>;
 template struct Named<&GameManager::UnlockRandomLetters>;
 template struct Named<&GameManager::UnlockWord>;
-template struct Named<&GameManager::_camera>;
 template struct Named<&GameManager::_currentLevel>;
 template struct Named<&GameManager::currentLevel>;
 template struct Named<&GameManager::endingTime>;
 template struct Named<&GameManager::gameOver>;
 template struct Named<&GameManager::levelToUnlock>;
-template struct Named<&GameManager::ui>;
 template struct Named<&GameManager::win>;
 
 template struct Named<&HapticManager::Failure>;
