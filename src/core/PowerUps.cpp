@@ -5,13 +5,13 @@
 
 const std::array<PowerUpKind, kPowerUpCount>& PowerUps() {
   static const std::array<PowerUpKind, kPowerUpCount> kTable{{
-      {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, figures::RevealLetter, "Tap a tile to reveal its letter",
+      {PowerUp::UnlockLetter, pref::UnlockLetter, 1, 0, figures::RevealLetter, "Tap a tile to reveal its letter", 0,
        PowerUpEffect::RevealLetter},
-      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, figures::RevealLetters, "Tap a tile to reveal up to 6 letters",
+      {PowerUp::UnlockRandomLetters, pref::UnlockRandomLetters, 3, 2, figures::RevealLetters, "Tap a tile to reveal up to 6 letters", 2,
        PowerUpEffect::RevealRandomLetters},
-      {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, figures::ShowKeys, "Tap a word to keep only its keys",
+      {PowerUp::ShowKeyboard, pref::ShowKeyboard, 2, 3, figures::ShowKeys, "Tap a word to keep only its keys", 4,
        PowerUpEffect::KeepWordKeys},
-      {PowerUp::UnlockWord, pref::UnlockWord, 4, 1, figures::RevealWord, "Tap a tile to reveal its word",
+      {PowerUp::UnlockWord, pref::UnlockWord, 4, 1, figures::RevealWord, "Tap a tile to reveal its word", 6,
        PowerUpEffect::RevealWord},
   }};
   return kTable;

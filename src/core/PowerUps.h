@@ -27,6 +27,8 @@ struct PowerUpKind {
   int applyRank;
   engine::FigureRef icon;  // the button's picture (PowerUpIcons.h); a row cannot leave it out
   const char* hint;
+  // The puzzle from which its button is unlocked (GameManager::levelToUnlock).
+  int unlockAt;
   // Done to the tapped tile, telling whether it changed anything; one that changes nothing does
   // nothing at all, so it is neither paid nor disarmed.
   PowerUpEffect effect;

@@ -64,7 +64,7 @@ std::optional<std::string> ProgressReset::Run() {
   daily->Save();
   Statistics::Instance()->Clear();
   TypedLetters::Instance()->Clear();
-  for (const PrefEntry& entry : StoredPreferences::kTable) {
+  for (const PrefEntry& entry : StoredPreferences::Entries()) {
     if (std::string(entry.key) == pref::Sound || std::string(entry.key) == pref::Haptic) continue;
     if (entry.type == PrefType::Int)
       StoredPreferences::SetInt(entry.key, static_cast<int>(entry.defaultValue));

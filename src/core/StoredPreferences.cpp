@@ -1,9 +1,19 @@
 #include "core/StoredPreferences.h"
 
+#include "core/PowerUps.h"
 #include "engine/Engine.h"
 
+const std::vector<PrefEntry>& StoredPreferences::Entries() {
+  static const std::vector<PrefEntry> entries = [] {
+    std::vector<PrefEntry> all(kTable.begin(), kTable.end());
+    for (const PowerUpKind& kind : PowerUps()) all.push_back({kind.key, PrefType::Int, 0, 0});
+    return all;
+  }();
+  return entries;
+}
+
 const PrefEntry* StoredPreferences::Find(const std::string& key) {
-  for (auto& e : kTable)
+  for (auto& e : Entries())
     if (key == e.key) return &e;
   return nullptr;
 }

@@ -1,9 +1,10 @@
-// The one table of every stored preference key the game uses, with its type and the default that
+// The one table of every stored preference key the game uses (the power-ups' prices come from their rows), with its type and the default that
 // each read supplies. Reads and writes go straight to the engine's preference store on every call;
 // nothing is cached. Booleans are integers: a switch is on exactly when its value is 1.
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 namespace pref {
 inline constexpr const char* Coin = "Coin";
@@ -40,7 +41,7 @@ struct PrefEntry {
 
 class StoredPreferences {
  public:
-  static constexpr std::array<PrefEntry, 15> kTable{{
+  static constexpr std::array<PrefEntry, 11> kTable{{
       {pref::Coin, PrefType::Int, 5, 0},
       // Any index: one outside the pack plays its first unsolved puzzle (the level builder).
       {pref::PuzzleIndex, PrefType::Int, 0},
@@ -50,15 +51,14 @@ class StoredPreferences {
       {pref::Sound, PrefType::Int, 1},
       {pref::Haptic, PrefType::Int, 1},
       {pref::GiftProgress, PrefType::Float, 0.0f, 0, 1},
-      {pref::UnlockLetter, PrefType::Int, 0, 0},
-      {pref::UnlockRandomLetters, PrefType::Int, 0, 0},
-      {pref::ShowKeyboard, PrefType::Int, 0, 0},
-      {pref::UnlockWord, PrefType::Int, 0, 0},
       {pref::DailyDay, PrefType::Int, 0},
       {pref::BonusTipSeen, PrefType::Int, 0, 0, 1},
       {pref::MapLevel, PrefType::Int, 0, 0},
   }};
 
+  // kTable and one price entry for each power-up row (its key, an integer from 0), so that a row
+  // added to the power-up table is stored without a line here.
+  static const std::vector<PrefEntry>& Entries();
   // Reads with the table's default, clamped into the table's range. An unknown key is a
   // programming error and reads as 0.
   static int GetInt(const std::string& key);

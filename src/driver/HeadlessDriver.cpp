@@ -229,7 +229,7 @@ Json HeadlessDriver::Dump() const {
   }
   d["armed"] = armed;
   Json prefs = Json::object();
-  for (auto& e : StoredPreferences::kTable) {
+  for (auto& e : StoredPreferences::Entries()) {
     if (e.type == PrefType::Int) prefs[e.key] = StoredPreferences::GetInt(e.key);
     else prefs[e.key] = StoredPreferences::GetFloat(e.key);
   }

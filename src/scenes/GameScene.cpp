@@ -215,7 +215,7 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   });
 
   parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& g) {
-    g.levelToUnlock = tuning::kLevelToUnlock;
+    for (const PowerUpKind& kind : PowerUps()) g.levelToUnlock[Slot(kind.id)] = kind.unlockAt;
   });
   parts.game->OnZoomOut.Add([camera = parts.cameraController] { camera->ZoomOut(); });
   scene.CreateObject("WordManager").AddComponent<WordManager>([](WordManager& w) {

@@ -30,9 +30,6 @@ constexpr float kRowMargin = 0.8f;       // an outer tile's centre to the edge o
 // taller than 8 rows scrolls rather than shrinking its tiles further.
 constexpr float kSmallestView = 6.4f, kLargestView = 14.5f;
 constexpr float kBurstTime = 0.6f;
-// Puzzle index from which each power-up button is available: reveal letter, random letters,
-// disable unused keys, reveal word.
-constexpr std::array<int, kPowerUpCount> kLevelToUnlock{0, 2, 4, 6};
 }  // namespace tuning
 
 // What the board part of a scene consists of, for the scene that builds it.
