@@ -5,7 +5,7 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
-#include "content/LevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 #include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -214,9 +214,9 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   });
 
   parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& g) {
-    g._camera = parts.cameraController;
     g.levelToUnlock = tuning::kLevelToUnlock;
   });
+  parts.game->OnZoomOut.Add([camera = parts.cameraController] { camera->ZoomOut(); });
   scene.CreateObject("WordManager").AddComponent<WordManager>([](WordManager& w) {
     w.jumpTime = tuning::kJumpTime;
     w.jumpingTile = JumpingTileTemplate();
@@ -238,7 +238,6 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   parts.canvas = &canvas;
   parts.screen = BuildGameScreen(scene, canvas);
   parts.cameraController->beside = parts.screen.controls;
-  parts.game->ui = parts.screen.ui;
   // The keyboard and the clue belong to the in-game panel's controls; the cleared screen replaces the panel.
   GameObject& controls = parts.screen.controls->gameObject();
   BuildKeyboard(controls, parts);

@@ -175,9 +175,9 @@ class GameManagerWiringTest : public EngineTest {
         c.border = 2;
         c.bound.SetMinMax({-3, -8, 0}, {3, 0, 0});
       });
-      gm = &s.CreateObject("game").AddComponent<GameManager>([&](GameManager& g) { g._camera = &controller; });
+      gm = &s.CreateObject("game").AddComponent<GameManager>();
+      gm->OnZoomOut.Add([&controller] { controller.ZoomOut(); });  // as the game scene wires it
       screen = BuildGameScreen(s, ui::MakeCanvas(s, "canvas"));
-      gm->ui = screen.ui;
     });
     engine().LoadScene(2);
     Frames(1);
