@@ -194,9 +194,9 @@ struct BoardArea {
 BoardArea BuildBoardArea(const InGame& inGame) {
   LevelDisplay& strip = BuildStrip(*inGame.boardSide);
   const float stripHeight = layout::kStripBottomDepth - layout::kStripTopDepth;
-  auto& dailyDate = ui::AddText(ui::Node(*inGame.boardSide, "PuzzleDate", {0.5f, 1},
-                                         {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
-                                "", looks::kBodyFont, looks::kPaper);
+  auto& datePlace = ui::Node(*inGame.boardSide, "PuzzleDate", {0.5f, 1},
+                             {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight});
+  auto& dailyDate = ui::AddText(datePlace, "", looks::kBodyFont, looks::kPaper);
   dailyDate.gameObject().SetActive(false);
   // Hangs under the strip, over the top of the board, while it explains the strip's gift.
   auto& tip = ui::Node(*inGame.panel, "StripTip", {0.5f, 1}, {0, -(layout::kStripBottomDepth + kTipHeight / 2 + 10)},
@@ -351,24 +351,24 @@ Gift BuildGift(const Band& result) {
   burst.gameObject().SetActive(false);
   Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
   ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
-              "+" + std::to_string(UiManager::kGiftCoins), looks::kTitleFont, looks::kGold)
+              "+" + std::to_string(GiftBar::kGiftCoins), looks::kTitleFont, looks::kGold)
       .bold = true;
   gift.gameObject().SetActive(false);
   return {&chest.gameObject(), &gift.gameObject(), &burst.gameObject()};
 }
 
-struct GiftBar {
+struct GiftTrack {
   engine::Image* fill;
   engine::Text* percent;
 };
 
-GiftBar BuildGiftBar(const Band& result) {
+GiftTrack BuildGiftBar(const Band& result) {
   auto& track = result.At("GiftBar", kMid - 40, kGiftBarY, kGiftBarWidth, kGiftBarHeight);
   Picture(track, looks::kBarTrack);
   auto& fill = Picture(ui::Fill(track.gameObject(), "GiftFill"), looks::kGiftFill);
   fill.fillAmount = 0;
   // Each puzzle fills a fifth: marks between the fifths let the steps be counted.
-  const int steps = static_cast<int>(1 / UiManager::kGiftShare + 0.5f);
+  const int steps = static_cast<int>(1 / GiftBar::kGiftShare + 0.5f);
   for (int k = 1; k < steps; ++k)
     Picture(ui::Node(track.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
                      {kGiftBarWidth * k / steps, 0}, {kGiftStepWidth, kGiftBarHeight}),
@@ -424,7 +424,8 @@ Choices BuildChoices(const Band& choices) {
   out.share = &TextButton(band, "ShareButton", choices.In(nextX, kNextY), {kNextWidth, kPrimaryHeight},
                           looks::kPrimaryButton, "SHARE");
   out.share->gameObject().SetActive(false);
-  auto& shared = ui::Node(band, "SharedNotice", {0.5f, 0.5f}, choices.In(kMid, kChoicesY), {kSharedWidth, kButtonHeight});
+  auto& shared =
+      ui::Node(band, "SharedNotice", {0.5f, 0.5f}, choices.In(kMid, kChoicesY), {kSharedWidth, kButtonHeight});
   Picture(shared, looks::kHintPanel);
   out.sharedText = &ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
   shared.gameObject().SetActive(false);
@@ -454,7 +455,7 @@ struct Cleared {
   ClearedResult result;
   GameObject* word;
   Gift gift;
-  GiftBar bar;
+  GiftTrack bar;
   EarnedRow earned;
   Choices choices;
   DailyEnding ending;
@@ -487,34 +488,35 @@ UiManager& BuildUiManager(engine::Scene& scene, GameObject& canvas, const InGame
     u._powerUpTextDisplay = hint.text;
     u._verticalWord = c.word;
     u._uiTiles = WordTile;
-    u.giftPanel = c.gift.panel;
-    u._giftBurst = c.gift.burst;
+    u.gift.chest = c.gift.chest;
+    u.gift.gift = c.gift.panel;
+    u.gift.burst = c.gift.burst;
     u.winLose = c.result.winLose;
     u._levelComplete = c.result.levelDone;
     u._levelCompleteText = c.result.levelDoneText;
     u._levelText = top.title;
-    u._chest = c.gift.chest;
-    u.giftProgressBar = c.bar.fill;
-    u._progresPercent = c.bar.percent;
-    u._coinDisplay = top.coins;
+    u.bar.fill = c.bar.fill;
+    u.bar.percent = c.bar.percent;
+    u.counter.label = top.coins;
+    u.counter.flyingCoin = FlyingCoin;
+    u.counter.target = top.coinIcon;
+    u.counter.sky = &canvas;
     u._currentCoinDisplay = c.earned.coins;
     u._earnedRow = c.earned.row;
-    u._flyingCoin = FlyingCoin;
-    u._coinTarget = top.coinIcon;
-    for (size_t k = 0; k < row.size(); ++k) u.powerUps[k] = row[k].display;
+    for (size_t k = 0; k < row.size(); ++k) u.powerUpButtons.buttons[k] = row[k].display;
     u._locedText = &lockedText;
     u._levelDisplay = board.strip;
-    u._stripTip = board.tip;
+    u.stripTip.tip = board.tip;
     const Choices& ch = c.choices;
     u.sagaOnly = {&board.strip->gameObject(), &ch.next->gameObject(), &ch.restart->gameObject(),
                   &ch.cont->gameObject()};
     u.dailyOnly = {&ch.share->gameObject(), &board.dailyDate->gameObject(), &c.ending.streak->gameObject(),
                    &c.ending.nextDaily->gameObject()};
     u._dailyDate = board.dailyDate;
-    u._sharedNotice = ch.shared;
-    u._sharedText = ch.sharedText;
-    u._dailyStreak = c.ending.streak;
-    u._nextDaily = c.ending.nextDaily;
+    u.daily.sharedNotice = ch.shared;
+    u.daily.sharedText = ch.sharedText;
+    u.daily.streak = c.ending.streak;
+    u.daily.nextDaily = c.ending.nextDaily;
   });
 }
 
@@ -535,7 +537,7 @@ void WireControls(UiManager& ui, const TopBar& top, const PowerUpRow& row, const
   choices.restart->onClick.Add([u] { u->Restart(); });
   choices.home->onClick.Add([u] { u->Home(); });
   choices.cont->onClick.Add([u] { u->Continue(); });
-  choices.share->onClick.Add([u] { u->Share(); });
+  choices.share->onClick.Add([u] { u->daily.Share(); });
 }
 
 }  // namespace
