@@ -62,7 +62,8 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row, int coins) {
   co_await engine::Wait{0.7f};
   SaveWords();
   OnLettersLanded.Invoke();
-  if (!row->wordTiles.empty()) OnCoinsEarned.Invoke(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), coins);
+  if (!row->wordTiles.empty())
+    OnCoinsEarned.Invoke(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), coins);
   GameManager::Instance()->OnWordCorrect();
 }
 

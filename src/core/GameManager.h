@@ -1,8 +1,8 @@
 // The game flow controller, one per scene: coins (the only writer of them), the current puzzle and
 // level (kept in stored preferences), the puzzle on the board, the armed power-up, the ending of a
 // cleared puzzle, the analytics reports, and every scene change. It tells what happened through
-// its callback lists, which the screen, the board camera and the tutorial subscribe to at their
-// start; a list nobody has joined does nothing.
+// its callback lists: the screen and the tutorial subscribe at their start, the game scene wires
+// the board camera; a list nobody has joined does nothing.
 #pragma once
 #include <array>
 #include <cstdint>

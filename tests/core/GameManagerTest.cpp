@@ -202,6 +202,15 @@ TEST_F(GameManagerWiringTest, UsingOrResettingPowerUpsHidesTheHint) {
   }
 }
 
+TEST_F(GameManagerWiringTest, ThePowerUpUsedCallbacksRunBeforeTheScreenClosesTheHint) {
+  screen.ui->OnPoweUpSelected("Tap a tile");
+  bool shownToCallbacks = false;
+  gm->OnPowerUpUsed.Add([&] { shownToCallbacks = Shown("PowerUpHint"); });
+  gm->OnPowerUpUse();
+  EXPECT_TRUE(shownToCallbacks);
+  EXPECT_FALSE(Shown("PowerUpHint"));
+}
+
 TEST_F(GameManagerWiringTest, ClearingZoomsOutAndOpensTheGameOverPanelAfterEndingTime) {
   double cleared = engine().preciseTime();
   gm->OnLevelCleared();
