@@ -7,8 +7,8 @@
 #include "TestSupport.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
-#include "screens/UiManager.h"
 #include "scenes/Scenes.h"
+#include "screens/GiftBar.h"
 
 namespace {
 
