@@ -1,6 +1,6 @@
 // The in-game screen of the game scene: the in-game and game-over panels, the title, the power-up
-// hint panel and the short-lived locked message, and the cleared screen's order of play. Its jobs
-// are its helpers': the coin count and its flights (`counter`), the power-up buttons
+// hint panel and the short-lived locked message, and the cleared screen's order of play. The rest
+// it hands to its helpers: the coin count and its flights (`counter`), the power-up buttons
 // (`powerUpButtons`), the gift bar and the clear's claim (`bar`), the gift (`gift`), a daily's
 // ending and SHARE (`daily`) and the strip's tip (`stripTip`); the named fields that belong to
 // a helper's job are views of its fields.
