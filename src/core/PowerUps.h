@@ -1,10 +1,10 @@
 // The power-ups, one row each: the stored key of the price (which also names the button), the
 // price written at every puzzle start, the order in which armed ones are applied, the button's
-// face (its icon, drawn beside the table in PowerUpIcons) and hint, and the effect a tap on a
-// tile has. GameManager keeps one armed flag per row and spends a row's price, UiManager one
-// button per row, the game screen lays out one button per row and InputManager applies a row's
-// effect (it names what is done; the input controller does it, so the table knows nothing of the
-// board). Adding a power-up is one row here, its icon and its effect.
+// face (its icon, drawn beside the table in PowerUpIcons), hint and unlock puzzle, and the effect
+// a tap on a tile has. GameManager keeps one armed flag per row and spends a row's price,
+// PowerUpButtons one button per row, the game screen lays out one button per row and InputManager
+// applies a row's effect (it names what is done; the input controller does it, so the table knows
+// nothing of the board). Adding a power-up is one row here, its icon and its effect.
 // The table is constant and lives for the whole program; read it from the main thread.
 #pragma once
 #include <array>

@@ -163,108 +163,159 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   return {&display, &button, &lockedPress};
 }
 
-}  // namespace
+// The in-game panel: the board's side (its strip over it) and the controls' (power-ups, clue,
+// keyboard), one above the other on a phone, side by side on a landscape screen.
+struct InGame {
+  GameObject* panel;
+  GameObject* boardSide;
+  GameObject* controls;
+  engine::SideDock* dock;
+};
 
-GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
-  GameScreen screen;
-  GameObject& inGame = ui::Fill(canvas, "InGamePanel").gameObject();
-  screen.inGamePanel = &inGame;
-  // The board's side (its strip over it) and the controls' (power-ups, clue, keyboard): one above
-  // the other on a phone, side by side on a landscape screen.
-  auto& boardSide = ui::Fill(inGame, "BoardSide");
-  auto& controlsRt = ui::Fill(inGame, "Controls");
-  GameObject& controls = controlsRt.gameObject();
-  screen.controls = &controls.AddComponent<engine::SideDock>([&](engine::SideDock& d) {
+InGame BuildInGamePanel(GameObject& canvas) {
+  GameObject& panel = ui::Fill(canvas, "InGamePanel").gameObject();
+  auto& boardSide = ui::Fill(panel, "BoardSide");
+  GameObject& controls = ui::Fill(panel, "Controls").gameObject();
+  auto& dock = controls.AddComponent<engine::SideDock>([&](engine::SideDock& d) {
     d.size = {kCanvasWidth, layout::kControlsTop};
     d.topRoom = layout::kHeaderHeight;
     d.rest = {&boardSide};
   });
-  TopBar top = BuildTopBar(canvas);
-  screen.strip = &BuildStrip(boardSide.gameObject());
-  // A daily has no strip: its date stands there instead.
+  return {&panel, &boardSide.gameObject(), &controls, &dock};
+}
+
+// Over the board: the puzzle strip, or a daily's date in its place, and the strip's tip.
+struct BoardArea {
+  LevelDisplay* strip;
+  engine::Text* dailyDate;
+  GameObject* tip;
+};
+
+BoardArea BuildBoardArea(const InGame& inGame) {
+  LevelDisplay& strip = BuildStrip(*inGame.boardSide);
   const float stripHeight = layout::kStripBottomDepth - layout::kStripTopDepth;
-  auto& dailyDate = ui::AddText(ui::Node(boardSide.gameObject(), "PuzzleDate", {0.5f, 1},
-                                         {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight}),
-                                "", looks::kBodyFont, looks::kPaper);
+  auto& datePlace = ui::Node(*inGame.boardSide, "PuzzleDate", {0.5f, 1},
+                             {0, -(layout::kStripTopDepth + stripHeight / 2)}, {kCanvasWidth - 80, stripHeight});
+  auto& dailyDate = ui::AddText(datePlace, "", looks::kBodyFont, looks::kPaper);
   dailyDate.gameObject().SetActive(false);
   // Hangs under the strip, over the top of the board, while it explains the strip's gift.
-  auto& tip = ui::Node(inGame, "StripTip", {0.5f, 1}, {0, -(layout::kStripBottomDepth + kTipHeight / 2 + 10)},
+  auto& tip = ui::Node(*inGame.panel, "StripTip", {0.5f, 1}, {0, -(layout::kStripBottomDepth + kTipHeight / 2 + 10)},
                        {kCanvasWidth - 80, kTipHeight});
   Picture(tip, looks::kHintPanel);
   ui::Label(tip.gameObject(), "Text", "The gift marks a bonus puzzle; the star ends the level", looks::kBodyFont,
             looks::kPaper);
   tip.gameObject().SetActive(false);
+  return {&strip, &dailyDate, &tip.gameObject()};
+}
 
-  // One button per power-up, centred in a row; more of them share the width.
+using PowerUpRow = std::array<PowerUpButton, kPowerUpCount>;
+
+// One button per power-up, centred in a row; more of them share the width.
+PowerUpRow BuildPowerUpRow(GameObject& controls) {
   const auto& kinds = PowerUps();
   const float count = static_cast<float>(kinds.size());
-  const float powerUpPitch = std::min(kPowerUpPitch, (kCanvasWidth - kPowerUpMargin) / count);
-  std::array<PowerUpButton, kPowerUpCount> powerUps;
+  const float pitch = std::min(kPowerUpPitch, (kCanvasWidth - kPowerUpMargin) / count);
+  PowerUpRow row;
   for (size_t k = 0; k < kinds.size(); ++k)
-    powerUps[k] = BuildPowerUp(controls, kinds[k], kCanvasWidth / 2 + (k - (count - 1) / 2) * powerUpPitch,
-                               powerUpPitch - (kPowerUpPitch - kPowerUpWidth));
+    row[k] = BuildPowerUp(controls, kinds[k], kCanvasWidth / 2 + (k - (count - 1) / 2) * pitch,
+                          pitch - (kPowerUpPitch - kPowerUpWidth));
+  return row;
+}
 
-  // The hint takes the clue's place, below the buttons, so that the armed one can be pressed again
-  // to cancel; its close control cancels too. The locked message lets taps through to the buttons.
-  float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
-  float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
-  engine::Vector2 cover{kCanvasWidth - 10, bandHeight};
+struct PowerUpHint {
+  GameObject* panel;
+  engine::Text* text;
+  engine::Button* close;
+};
+
+// The hint takes the clue's place, below the buttons, so that the armed one can be pressed again
+// to cancel; its close control cancels too.
+PowerUpHint BuildPowerUpHint(GameObject& controls) {
   auto& hint = ui::Node(controls, "PowerUpHint", {0.5f, 0}, {0, (layout::kClueBottom + layout::kClueTop) / 2},
                         {kCanvasWidth - 10, layout::kClueTop - layout::kClueBottom});
   ui::AddImage(hint, &looks::kHintPanel);
-  auto& hintText = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
+  auto& text = ui::Label(hint.gameObject(), "HintText", "", looks::kButtonFont, looks::kPaper);
   auto& closeRt = ui::Node(hint.gameObject(), "HintClose", {1, 0.5f}, {-kHintCloseSize / 2 - 10, 0},
                            {kHintCloseSize, kHintCloseSize});
   auto& close = ui::MakeButton(closeRt, &looks::kSecondaryButton);
   ui::Label(closeRt.gameObject(), "Label", "X", looks::kButtonFont, looks::kPaper).bold = true;
   hint.gameObject().SetActive(false);
-  auto& locked = ui::Node(controls, "LockedMessage", {0.5f, 0}, {0, bandY}, cover);
-  Picture(locked, looks::kToast);
-  auto& lockedText = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
-  locked.gameObject().SetActive(false);
+  return {&hint.gameObject(), &text, &close};
+}
 
-  // The game-over panel covers the canvas below the header, opaque; its content, laid out for the
-  // design's height, stays centred in it on taller screens.
-  constexpr float overHeight = engine::kCanvasHeight - layout::kHeaderHeight;
-  auto& overRt = ui::Fill(canvas, "GameOverPanel", 0, 0, 0, layout::kHeaderHeight);
-  GameObject& over = overRt.gameObject();
-  ui::AddImage(ui::Fill(over, "Backdrop"), &looks::kBackdrop);
+// Over the power-up band; it lets taps through to the buttons. Returns its text.
+engine::Text& BuildLockedMessage(GameObject& controls) {
+  const float bandY = (layout::kPowerUpBottom + layout::kPowerUpTop) / 2;
+  const float bandHeight = layout::kPowerUpTop - layout::kPowerUpBottom;
+  auto& locked = ui::Node(controls, "LockedMessage", {0.5f, 0}, {0, bandY}, {kCanvasWidth - 10, bandHeight});
+  Picture(locked, looks::kToast);
+  auto& text = ui::Label(locked.gameObject(), "LockedText", "", looks::kButtonFont, looks::kPaper);
+  locked.gameObject().SetActive(false);
+  return text;
+}
+
+// The game-over panel covers the canvas below the header, opaque; its content, laid out for the
+// design's height, stays centred in it on taller screens.
+constexpr float kOverHeight = engine::kCanvasHeight - layout::kHeaderHeight;
+constexpr float kMid = kCanvasWidth / 2;
+constexpr float kResultBottom = kEarnedY - 50, kResultTop = kResultY + 65;
+// The choices reach down to a daily's streak and countdown, which stand beneath them.
+constexpr float kChoicesBottom = kNextDailyY - kEndingLineHeight / 2, kChoicesTop = kNextY + kPrimaryHeight / 2;
+constexpr float kRowWidth = kNextWidth + kPrimaryGap + kHomeWidth, kRowLeft = kMid - kRowWidth / 2;
+
+// One of the cleared screen's two bands, the result, the word and the rewards over the choices:
+// design places (centre heights on the design's panel) become offsets in it.
+struct Band {
+  GameObject* object;
+  float bottom, top;
+  engine::Vector2 In(float x, float y) const { return {x - kMid, y - (bottom + top) / 2}; }
+  RectTransform& At(const std::string& name, float x, float y, float w, float h) const {
+    return ui::Node(*object, name, {0.5f, 0.5f}, In(x, y), {w, h});
+  }
+};
+
+// On its side the screen sets the bands side by side, each grown to be read.
+Band BuildBand(GameObject& over, const std::string& name, float width, float bottom, float top, bool right) {
   // Design heights, measured from the bottom of the design's panel, to offsets from its centre.
-  auto from = [](float x, float y) { return engine::Vector2{x - kCanvasWidth / 2, y - overHeight / 2}; };
-  const float mid = kCanvasWidth / 2;
-  // Two bands: the result, the word and the rewards over the choices. On its side the screen sets
-  // them side by side, each grown to be read.
-  auto band = [&](const std::string& name, float width, float bottom, float top, bool right) -> GameObject& {
-    auto& rt = ui::Node(over, name, {0.5f, 0.5f}, from(mid, (bottom + top) / 2), {width, top - bottom});
-    const engine::Vector2 phone = rt.anchoredPosition;
-    rt.gameObject().AddComponent<engine::LandscapeHalf>([&](engine::LandscapeHalf& h) {
-      h.right = right;
-      h.phonePosition = phone;
-      h.margin = looks::kSpaceL;
-    });
-    return rt.gameObject();
-  };
-  constexpr float kResultBottom = kEarnedY - 50, kResultTop = kResultY + 65;
-  // The choices reach down to a daily's streak and countdown, which stand beneath them.
-  constexpr float kChoicesBottom = kNextDailyY - kEndingLineHeight / 2, kChoicesTop = kNextY + kPrimaryHeight / 2;
-  GameObject& result = band("Result", kCanvasWidth - 40, kResultBottom, kResultTop, false);
-  GameObject& choices = band("Choices", kNextWidth + kPrimaryGap + kHomeWidth, kChoicesBottom, kChoicesTop, true);
-  // Design places, centre heights on the design's panel, to offsets in a band.
-  auto in = [mid](float bottom, float top, float x, float y) {
-    return engine::Vector2{x - mid, y - (bottom + top) / 2};
-  };
-  auto at = [&](const std::string& name, float x, float y, float w, float h) -> RectTransform& {
-    return ui::Node(result, name, {0.5f, 0.5f}, in(kResultBottom, kResultTop, x, y), {w, h});
-  };
-  auto choice = [&](float x, float y) { return in(kChoicesBottom, kChoicesTop, x, y); };
-  auto& lose = ui::AddText(at("WinLose.0", mid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont, looks::kPaper);
-  auto& win = ui::AddText(at("WinLose.1", mid, kResultY, 1000, 130), "PUZZLE SOLVED!", looks::kHeadingFont, looks::kGold);
+  auto& rt = ui::Node(over, name, {0.5f, 0.5f}, {0, (bottom + top) / 2 - kOverHeight / 2}, {width, top - bottom});
+  const engine::Vector2 phone = rt.anchoredPosition;
+  rt.gameObject().AddComponent<engine::LandscapeHalf>([&](engine::LandscapeHalf& h) {
+    h.right = right;
+    h.phonePosition = phone;
+    h.margin = looks::kSpaceL;
+  });
+  return {&rt.gameObject(), bottom, top};
+}
+
+struct ClearedPanel {
+  GameObject* panel;
+  Band result, choices;
+};
+
+ClearedPanel BuildClearedPanel(GameObject& canvas) {
+  GameObject& over = ui::Fill(canvas, "GameOverPanel", 0, 0, 0, layout::kHeaderHeight).gameObject();
+  ui::AddImage(ui::Fill(over, "Backdrop"), &looks::kBackdrop);
+  return {&over, BuildBand(over, "Result", kCanvasWidth - 40, kResultBottom, kResultTop, false),
+          BuildBand(over, "Choices", kRowWidth, kChoicesBottom, kChoicesTop, true)};
+}
+
+struct ClearedResult {
+  std::vector<GameObject*> winLose;
+  GameObject* levelDone;
+  engine::Text* levelDoneText;
+};
+
+// PUZZLE OVER or SOLVED!, or a level's last puzzle: its own title between two stars (over the
+// ends of its wide box, clear of the words), in the result's place.
+ClearedResult BuildClearedResult(const Band& result) {
+  auto& lose = ui::AddText(result.At("WinLose.0", kMid, kResultY, 1000, 130), "PUZZLE OVER", looks::kHeadingFont,
+                           looks::kPaper);
+  auto& win = ui::AddText(result.At("WinLose.1", kMid, kResultY, 1000, 130), "PUZZLE SOLVED!", looks::kHeadingFont,
+                          looks::kGold);
   lose.bold = win.bold = true;
   lose.gameObject().SetActive(false);
   win.gameObject().SetActive(false);
-  // A level's last puzzle: its own title between two stars (over the ends of its wide box, clear
-  // of the words), in the result's place.
-  auto& levelDone = at("LevelComplete", mid, kResultY, kCanvasWidth - 40, 130);
+  auto& levelDone = result.At("LevelComplete", kMid, kResultY, kCanvasWidth - 40, 130);
   auto& levelDoneText = ui::AddText(ui::Node(levelDone.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {920, 130}), "",
                                     looks::kTitleFont, looks::kGold);
   levelDoneText.bold = true;
@@ -273,135 +324,251 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
                      {side * kLevelStarX, 0}, {kLevelStarSize, kLevelStarSize}),
             looks::kBossMarker);
   levelDone.gameObject().SetActive(false);
+  return {{&lose.gameObject(), &win.gameObject()}, &levelDone.gameObject(), &levelDoneText};
+}
 
-  auto& word = at("VerticalWord", mid, kWordY, kCanvasWidth - 40, kWordTileSize + 20);
+// The row the vertical word's tiles are spelled into.
+GameObject& BuildVerticalWord(const Band& result) {
+  auto& word = result.At("VerticalWord", kMid, kWordY, kCanvasWidth - 40, kWordTileSize + 20);
   word.gameObject().AddComponent<engine::LayoutGroup>([](engine::LayoutGroup& l) { l.spacing = kWordTileGap; });
+  return word.gameObject();
+}
 
-  auto& chest = at("Chest", mid, kGiftY, kGiftSize, kGiftSize);
+struct Gift {
+  GameObject* chest;
+  GameObject* panel;
+  GameObject* burst;
+};
+
+// The closed chest, and in its place the opened gift with its coins, a burst behind it.
+Gift BuildGift(const Band& result) {
+  auto& chest = result.At("Chest", kMid, kGiftY, kGiftSize, kGiftSize);
   Picture(chest, looks::kChest);
-  auto& gift = at("GiftPanel", mid, kGiftY, 2 * kGiftSize, kGiftSize);
-  auto& giftBurst = ui::Node(gift.gameObject(), "GiftBurst", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize * 1.4f, kGiftSize * 1.4f});
-  Picture(giftBurst, looks::kGiftBurst);
-  giftBurst.gameObject().SetActive(false);
+  auto& gift = result.At("GiftPanel", kMid, kGiftY, 2 * kGiftSize, kGiftSize);
+  auto& burst = ui::Node(gift.gameObject(), "GiftBurst", {0, 0.5f}, {kGiftSize / 2, 0},
+                         {kGiftSize * 1.4f, kGiftSize * 1.4f});
+  Picture(burst, looks::kGiftBurst);
+  burst.gameObject().SetActive(false);
   Picture(ui::Node(gift.gameObject(), "GiftIcon", {0, 0.5f}, {kGiftSize / 2, 0}, {kGiftSize, kGiftSize}), looks::kGift);
   ui::AddText(ui::Node(gift.gameObject(), "GiftCoins", {1, 0.5f}, {-kGiftSize / 2, 0}, {kGiftSize, 120}),
-              "+" + std::to_string(UiManager::kGiftCoins), looks::kTitleFont, looks::kGold)
+              "+" + std::to_string(GiftBar::kGiftCoins), looks::kTitleFont, looks::kGold)
       .bold = true;
   gift.gameObject().SetActive(false);
+  return {&chest.gameObject(), &gift.gameObject(), &burst.gameObject()};
+}
 
-  auto& barTrack = at("GiftBar", mid - 40, kGiftBarY, kGiftBarWidth, kGiftBarHeight);
-  Picture(barTrack, looks::kBarTrack);
-  auto& giftFill = Picture(ui::Fill(barTrack.gameObject(), "GiftFill"), looks::kGiftFill);
-  giftFill.fillAmount = 0;
+struct GiftTrack {
+  engine::Image* fill;
+  engine::Text* percent;
+};
+
+GiftTrack BuildGiftBar(const Band& result) {
+  auto& track = result.At("GiftBar", kMid - 40, kGiftBarY, kGiftBarWidth, kGiftBarHeight);
+  Picture(track, looks::kBarTrack);
+  auto& fill = Picture(ui::Fill(track.gameObject(), "GiftFill"), looks::kGiftFill);
+  fill.fillAmount = 0;
   // Each puzzle fills a fifth: marks between the fifths let the steps be counted.
-  const int steps = static_cast<int>(1 / UiManager::kGiftShare + 0.5f);
+  const int steps = static_cast<int>(1 / GiftBar::kGiftShare + 0.5f);
   for (int k = 1; k < steps; ++k)
-    Picture(ui::Node(barTrack.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
+    Picture(ui::Node(track.gameObject(), "GiftStep." + std::to_string(k), {0, 0.5f},
                      {kGiftBarWidth * k / steps, 0}, {kGiftStepWidth, kGiftBarHeight}),
             looks::kGiftStep);
-  auto& percent = ui::AddText(at("GiftPercent", mid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
+  auto& percent =
+      ui::AddText(result.At("GiftPercent", kMid + 420, kGiftBarY, 210, 90), "", looks::kBodyFont, looks::kPaper);
+  return {&fill, &percent};
+}
 
-  // "+4 (coin) coins this puzzle", centred as one line; hidden when the puzzle paid nothing.
-  GameObject& earnedRow = at("CoinsEarnedRow", mid, kEarnedY, kCanvasWidth, 100).gameObject();
-  auto inRow = [&earnedRow](const std::string& name, float x, float w, float h) -> RectTransform& {
-    return ui::Node(earnedRow, name, {0.5f, 0.5f}, {x, 0}, {w, h});
+struct EarnedRow {
+  GameObject* row;
+  engine::Text* coins;
+};
+
+// "+4 (coin) coins this puzzle", centred as one line; hidden when the puzzle paid nothing.
+EarnedRow BuildEarnedRow(const Band& result) {
+  GameObject& row = result.At("CoinsEarnedRow", kMid, kEarnedY, kCanvasWidth, 100).gameObject();
+  auto in = [&row](const std::string& name, float x, float w, float h) -> RectTransform& {
+    return ui::Node(row, name, {0.5f, 0.5f}, {x, 0}, {w, h});
   };
-  auto& plus = ui::AddText(inRow("CoinsEarnedPlus", -330, 80, 100), "+", looks::kTitleFont, looks::kGold,
+  auto& plus = ui::AddText(in("CoinsEarnedPlus", -330, 80, 100), "+", looks::kTitleFont, looks::kGold,
                            engine::TextAlign::Right);
   plus.bold = true;
-  auto& earned = ui::AddText(inRow("CoinsEarned", -240, 100, 100), "", looks::kTitleFont, looks::kGold,
-                             engine::TextAlign::Left);
-  earned.bold = true;
-  Picture(inRow("CoinsEarnedIcon", -140, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
-  ui::AddText(inRow("CoinsEarnedCaption", 166, 520, 90), "coins this puzzle", looks::kBodyFont, looks::kPaper,
+  auto& coins = ui::AddText(in("CoinsEarned", -240, 100, 100), "", looks::kTitleFont, looks::kGold,
+                            engine::TextAlign::Left);
+  coins.bold = true;
+  Picture(in("CoinsEarnedIcon", -140, kCoinIconSize, kCoinIconSize), looks::kCoinIcon);
+  ui::AddText(in("CoinsEarnedCaption", 166, 520, 90), "coins this puzzle", looks::kBodyFont, looks::kPaper,
               engine::TextAlign::Left);
+  return {&row, &coins};
+}
 
-  const float rowWidth = kNextWidth + kPrimaryGap + kHomeWidth, left = mid - rowWidth / 2;
-  auto& home = TextButton(choices, "GameOverHomeButton", choice(left + kHomeWidth / 2, kNextY), {kHomeWidth, kPrimaryHeight},
-                          looks::kHomeChoice, "HOME");
-  auto& next = TextButton(choices, "NextButton", choice(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
-                          {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "NEXT PUZZLE");
-  const float pitch = (kButtonWidth + kButtonGap) / 2;
-  auto& restart = TextButton(choices, "RestartButton", choice(mid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
-                             looks::kOutlineButton, "REPLAY", looks::kSmallFont);
-  auto& cont = TextButton(choices, "ContinueButton", choice(mid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
-                          looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
-  auto& share = TextButton(choices, "ShareButton", choice(left + kHomeWidth + kPrimaryGap + kNextWidth / 2, kNextY),
-                           {kNextWidth, kPrimaryHeight}, looks::kPrimaryButton, "SHARE");
-  share.gameObject().SetActive(false);
-  auto& shared = ui::Node(choices, "SharedNotice", {0.5f, 0.5f}, choice(mid, kChoicesY), {kSharedWidth, kButtonHeight});
+struct Choices {
+  engine::Button *home, *next, *restart, *cont, *share;
+  GameObject* shared;
+  engine::Text* sharedText;
+};
+
+// Two primary choices side by side (a daily's SHARE in NEXT PUZZLE's place), the others smaller
+// and outlined below them, where SHARE's short word stands too.
+Choices BuildChoices(const Band& choices) {
+  GameObject& band = *choices.object;
+  const float nextX = kRowLeft + kHomeWidth + kPrimaryGap + kNextWidth / 2, pitch = (kButtonWidth + kButtonGap) / 2;
+  Choices out{};
+  out.home = &TextButton(band, "GameOverHomeButton", choices.In(kRowLeft + kHomeWidth / 2, kNextY),
+                         {kHomeWidth, kPrimaryHeight}, looks::kHomeChoice, "HOME");
+  out.next = &TextButton(band, "NextButton", choices.In(nextX, kNextY), {kNextWidth, kPrimaryHeight},
+                         looks::kPrimaryButton, "NEXT PUZZLE");
+  out.restart = &TextButton(band, "RestartButton", choices.In(kMid - pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+                            looks::kOutlineButton, "REPLAY", looks::kSmallFont);
+  out.cont = &TextButton(band, "ContinueButton", choices.In(kMid + pitch, kChoicesY), {kButtonWidth, kButtonHeight},
+                         looks::kOutlineButton, "CONTINUE", looks::kSmallFont);
+  out.share = &TextButton(band, "ShareButton", choices.In(nextX, kNextY), {kNextWidth, kPrimaryHeight},
+                          looks::kPrimaryButton, "SHARE");
+  out.share->gameObject().SetActive(false);
+  auto& shared =
+      ui::Node(band, "SharedNotice", {0.5f, 0.5f}, choices.In(kMid, kChoicesY), {kSharedWidth, kButtonHeight});
   Picture(shared, looks::kHintPanel);
-  auto& sharedText = ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
+  out.sharedText = &ui::Label(shared.gameObject(), "Text", "", looks::kButtonFont, looks::kPaper);
   shared.gameObject().SetActive(false);
-  // A daily's ending: the streak, and the time until the next one.
-  auto ending = [&](const std::string& name, float y) -> RectTransform& {
-    return ui::Node(choices, name, {0.5f, 0.5f}, choice(mid, y), {rowWidth, kEndingLineHeight});
+  out.shared = &shared.gameObject();
+  return out;
+}
+
+struct DailyEnding {
+  engine::Text* streak;
+  engine::Text* nextDaily;
+};
+
+// A daily's ending, beneath its choices: the streak, and the time until the next one.
+DailyEnding BuildDailyEnding(const Band& choices) {
+  auto line = [&](const std::string& name, float y) -> RectTransform& {
+    return ui::Node(*choices.object, name, {0.5f, 0.5f}, choices.In(kMid, y), {kRowWidth, kEndingLineHeight});
   };
-  auto& streak = ui::AddText(ending("ClearedStreak", kStreakY), "", looks::kBodyFont, looks::kGold);
+  auto& streak = ui::AddText(line("ClearedStreak", kStreakY), "", looks::kBodyFont, looks::kGold);
   streak.bold = true;
-  auto& nextDaily = ui::AddText(ending("NextDaily", kNextDailyY), "", looks::kBodyFont, looks::kPaper);
-  over.SetActive(false);
-  screen.share = &share;
-  screen.next = &next;
-  screen.restart = &restart;
-  screen.gameOverHome = &home;
-  screen.continueButton = &cont;
+  auto& nextDaily = ui::AddText(line("NextDaily", kNextDailyY), "", looks::kBodyFont, looks::kPaper);
+  return {&streak, &nextDaily};
+}
 
-  UiManager& ui = scene.CreateObject("InGameScreen", &canvas).AddComponent<UiManager>([&](UiManager& u) {
-    u.inGamePanel = &inGame;
-    u.gameOverPanel = &over;
-    u.powerUpPanel = &hint.gameObject();
-    u._powerUpTextDisplay = &hintText;
-    u._verticalWord = &word.gameObject();
+// The cleared screen, hidden until the puzzle is over.
+struct Cleared {
+  ClearedPanel panel;
+  ClearedResult result;
+  GameObject* word;
+  Gift gift;
+  GiftTrack bar;
+  EarnedRow earned;
+  Choices choices;
+  DailyEnding ending;
+};
+
+Cleared BuildClearedScreen(GameObject& canvas) {
+  const ClearedPanel panel = BuildClearedPanel(canvas);
+  const Band &result = panel.result, &choices = panel.choices;
+  // A braced list is built in order: the parts stand in the panel in this order.
+  Cleared c{panel,
+            BuildClearedResult(result),
+            &BuildVerticalWord(result),
+            BuildGift(result),
+            BuildGiftBar(result),
+            BuildEarnedRow(result),
+            BuildChoices(choices),
+            BuildDailyEnding(choices)};
+  panel.panel->SetActive(false);
+  return c;
+}
+
+// The screen's controller, given every view it drives.
+UiManager& BuildUiManager(engine::Scene& scene, GameObject& canvas, const InGame& inGame, const TopBar& top,
+                          const BoardArea& board, const PowerUpRow& row, const PowerUpHint& hint,
+                          engine::Text& lockedText, const Cleared& c) {
+  return scene.CreateObject("InGameScreen", &canvas).AddComponent<UiManager>([&](UiManager& u) {
+    u.inGamePanel = inGame.panel;
+    u.gameOverPanel = c.panel.panel;
+    u.powerUpPanel = hint.panel;
+    u._powerUpTextDisplay = hint.text;
+    u._verticalWord = c.word;
     u._uiTiles = WordTile;
-    u.giftPanel = &gift.gameObject();
-    u._giftBurst = &giftBurst.gameObject();
-    u.winLose = {&lose.gameObject(), &win.gameObject()};
-    u._levelComplete = &levelDone.gameObject();
-    u._levelCompleteText = &levelDoneText;
+    u.gift.chest = c.gift.chest;
+    u.gift.gift = c.gift.panel;
+    u.gift.burst = c.gift.burst;
+    u.winLose = c.result.winLose;
+    u._levelComplete = c.result.levelDone;
+    u._levelCompleteText = c.result.levelDoneText;
     u._levelText = top.title;
-    u._chest = &chest.gameObject();
-    u.giftProgressBar = &giftFill;
-    u._progresPercent = &percent;
-    u._coinDisplay = top.coins;
-    u._currentCoinDisplay = &earned;
-    u._earnedRow = &earnedRow;
-    u._flyingCoin = FlyingCoin;
-    u._coinTarget = top.coinIcon;
-    for (size_t k = 0; k < kinds.size(); ++k) u.powerUps[k] = powerUps[k].display;
+    u.bar.fill = c.bar.fill;
+    u.bar.percent = c.bar.percent;
+    u.counter.label = top.coins;
+    u.counter.flyingCoin = FlyingCoin;
+    u.counter.target = top.coinIcon;
+    u.counter.sky = &canvas;
+    u._currentCoinDisplay = c.earned.coins;
+    u._earnedRow = c.earned.row;
+    for (size_t k = 0; k < row.size(); ++k) u.powerUpButtons.buttons[k] = row[k].display;
     u._locedText = &lockedText;
-    u._levelDisplay = screen.strip;
-    u._stripTip = &tip.gameObject();
-    u.sagaOnly = {&screen.strip->gameObject(), &next.gameObject(), &restart.gameObject(), &cont.gameObject()};
-    u.dailyOnly = {&share.gameObject(), &dailyDate.gameObject(), &streak.gameObject(), &nextDaily.gameObject()};
-    u._dailyDate = &dailyDate;
-    u._sharedNotice = &shared.gameObject();
-    u._sharedText = &sharedText;
-    u._dailyStreak = &streak;
-    u._nextDaily = &nextDaily;
+    u._levelDisplay = board.strip;
+    u.stripTip.tip = board.tip;
+    const Choices& ch = c.choices;
+    u.sagaOnly = {&board.strip->gameObject(), &ch.next->gameObject(), &ch.restart->gameObject(),
+                  &ch.cont->gameObject()};
+    u.dailyOnly = {&ch.share->gameObject(), &board.dailyDate->gameObject(), &c.ending.streak->gameObject(),
+                   &c.ending.nextDaily->gameObject()};
+    u._dailyDate = board.dailyDate;
+    u.daily.sharedNotice = ch.shared;
+    u.daily.sharedText = ch.sharedText;
+    u.daily.streak = c.ending.streak;
+    u.daily.nextDaily = c.ending.nextDaily;
   });
-  UiManager* u = &ui;
-  screen.ui = u;
-  for (size_t k = 0; k < kinds.size(); ++k) {
-    screen.powerUps[k] = powerUps[k].display;
-    screen.lockedPresses[k] = powerUps[k].lockedPress;
-  }
-  screen.home = top.home;
-  screen.powerUpHint = &hint.gameObject();
+}
 
+// Every control's press, to the controller's handler.
+void WireControls(UiManager& ui, const TopBar& top, const PowerUpRow& row, const PowerUpHint& hint,
+                  const Choices& choices) {
+  UiManager* u = &ui;
   top.home->onClick.Add([u] { u->Home(); });
-  close.onClick.Add([u] { u->CancelPowerUp(); });
-  for (size_t k = 0; k < kinds.size(); ++k) {
-    PowerUp id = kinds[k].id;
-    powerUps[k].press->onClick.Add([u, id] { u->OnPowerUpPressed(id); });
-    powerUps[k].lockedPress->onClick.Add([u, k] {
+  hint.close->onClick.Add([u] { u->CancelPowerUp(); });
+  for (size_t k = 0; k < row.size(); ++k) {
+    PowerUp id = PowerUps()[k].id;
+    row[k].press->onClick.Add([u, id] { u->OnPowerUpPressed(id); });
+    row[k].lockedPress->onClick.Add([u, k] {
       u->ShowLocked("Unlocks at puzzle " + std::to_string(GameManager::Instance()->levelToUnlock[k] + 1));
     });
   }
-  next.onClick.Add([u] { u->NextLevel(); });
-  restart.onClick.Add([u] { u->Restart(); });
-  home.onClick.Add([u] { u->Home(); });
-  cont.onClick.Add([u] { u->Continue(); });
-  share.onClick.Add([u] { u->Share(); });
+  choices.next->onClick.Add([u] { u->NextLevel(); });
+  choices.restart->onClick.Add([u] { u->Restart(); });
+  choices.home->onClick.Add([u] { u->Home(); });
+  choices.cont->onClick.Add([u] { u->Continue(); });
+  choices.share->onClick.Add([u] { u->daily.Share(); });
+}
+
+}  // namespace
+
+GameScreen BuildGameScreen(engine::Scene& scene, GameObject& canvas) {
+  const InGame inGame = BuildInGamePanel(canvas);
+  const TopBar top = BuildTopBar(canvas);
+  const BoardArea board = BuildBoardArea(inGame);
+  const PowerUpRow row = BuildPowerUpRow(*inGame.controls);
+  const PowerUpHint hint = BuildPowerUpHint(*inGame.controls);
+  engine::Text& lockedText = BuildLockedMessage(*inGame.controls);
+  const Cleared cleared = BuildClearedScreen(canvas);
+  UiManager& ui = BuildUiManager(scene, canvas, inGame, top, board, row, hint, lockedText, cleared);
+  WireControls(ui, top, row, hint, cleared.choices);
+
+  GameScreen screen;
+  screen.ui = &ui;
+  for (size_t k = 0; k < row.size(); ++k) {
+    screen.powerUps[k] = row[k].display;
+    screen.lockedPresses[k] = row[k].lockedPress;
+  }
+  screen.home = top.home;
+  screen.powerUpHint = hint.panel;
+  screen.strip = board.strip;
+  screen.inGamePanel = inGame.panel;
+  screen.controls = inGame.dock;
+  const Choices& ch = cleared.choices;
+  screen.next = ch.next;
+  screen.restart = ch.restart;
+  screen.gameOverHome = ch.home;
+  screen.continueButton = ch.cont;
+  screen.share = ch.share;
   return screen;
 }

@@ -4,10 +4,11 @@
 // game-over panel with the gift, the coins of the puzzle, the vertical word and the next, restart,
 // home and continue buttons (a daily's: home and share, with its short confirmation). The scene owns
 // everything built; the returned pointers (the controls a builder wires further among them) live as
-// long as the scene. Scene builders call it while
-// building; they set GameManager::ui to `ui` (the locked buttons name GameManager::levelToUnlock) and
-// put the keyboard and the clue strip under `controls` (in `inGamePanel`) so that the game-over panel replaces
-// them. The band between the power-ups and the strip stays free for the board behind the canvas.
+// long as the scene. Built panel by panel, in paint order; `ui` subscribes to the game's lists at
+// its start (the locked buttons name GameManager::levelToUnlock). Scene builders call it while
+// building and put the keyboard and the clue strip under `controls` (in `inGamePanel`) so that the
+// game-over panel replaces them. The band between the power-ups and the strip stays free for the
+// board behind the canvas.
 #pragma once
 #include <array>
 

@@ -9,7 +9,7 @@
 #include "engine/ReferenceCheck.h"
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
-#include "screens/UiManager.h"
+#include "screens/DailyEnding.h"
 
 void DailyDisplay::Play(int daysAgo) {
   StoredPreferences::SetInt(pref::DailyDay, static_cast<int>(DailyStore::Today() - daysAgo));
@@ -26,7 +26,7 @@ void DailyDisplay::Refresh() {
   playLabel->text = solved ? "VIEW" : "PLAY";
   if (play) play->anchoredPosition = solved && share ? playBeside : playAlone;
   if (share) share->SetActive(solved);
-  int current = UiManager::CurrentStreak();
+  int current = DailyEnding::CurrentStreak();
   streak->text = "Streak: " + std::to_string(current) + (current == 1 ? " day" : " days");
   for (size_t k = 0; k < days.size(); ++k) {
     const int64_t day = today - 1 - static_cast<int64_t>(k);
@@ -46,7 +46,7 @@ void DailyDisplay::Share() {
   if (!record || !record->solved) return;
   const int rows = static_cast<int>(record->progress.wordData.size());
   const std::string said =
-      DailyText::Shared(engine::Engine::Get().platform().Share(DailyText::Share(*record, rows, UiManager::CurrentStreak())));
+      DailyText::Shared(engine::Engine::Get().platform().Share(DailyText::Share(*record, rows, DailyEnding::CurrentStreak())));
   if (said.empty()) return;
   status->text = said;
   CancelInvoke("Refresh");

@@ -7,8 +7,8 @@
 #include "TestSupport.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
-#include "screens/UiManager.h"
 #include "scenes/Scenes.h"
+#include "screens/GiftBar.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(ResumeAndReplayTest, ReplayStartsEmptyPaysNothingAndLeavesThePuzzleSolved
   EXPECT_EQ(again["coins"], coins);
   EXPECT_FLOAT_EQ(again["giftProgress"].get<float>(), gift);
   EXPECT_FALSE(Showing(again, "CoinsEarnedRow/CoinsEarned"));
-  EXPECT_EQ(UiEntry(again, "GameOverPanel/Result/GiftPercent")["text"], UiManager::PercentText(gift));
+  EXPECT_EQ(UiEntry(again, "GameOverPanel/Result/GiftPercent")["text"], GiftBar::PercentText(gift));
 
   // Home writes the save: the puzzle is solved there as before, and the next launch opens it so.
   driver->TapButton("GameOverHomeButton");

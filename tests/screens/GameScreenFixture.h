@@ -20,6 +20,14 @@ class GameScreenTest : public ScreenTest {
   GameManager* gm = nullptr;
   GameScreen screen;
 
+  // A saved record of puzzle "1,sable", claimed.
+  static LevelProggress Claimed(float percent) {
+    LevelProggress p;
+    p.level = "1,sable";
+    p.claimed = true;
+    p.wordData = {WordData("sun", {0}, percent)};
+    return p;
+  }
   static LevelConteiner Puzzle(const std::string& name, const std::string& verticalWord) {
     LevelConteiner level(name);
     level.verticalWord = verticalWord;
