@@ -105,9 +105,14 @@ TEST(UiManagerViewsTest, NamedFieldsAreTheHelpersOwn) {
   EXPECT_EQ(&ui._progresPercent, &ui.bar.percent);
   EXPECT_EQ(&ui._chest, &ui.gift.chest);
   EXPECT_EQ(&ui.giftPanel, &ui.gift.gift);
-  PoweUpDisplay** named[] = {&ui._unlockLetter, &ui._unlockRandomLetters, &ui._showKeyboard, &ui._unlockWord};
-  for (const PowerUpKind& kind : PowerUps())
-    EXPECT_EQ(named[Slot(kind.id)], &ui.powerUpButtons.buttons[Slot(kind.id)]) << kind.key;
+  // The four buttons with names of their own; a later row has only its slot.
+  struct View {
+    PoweUpDisplay** named;
+    PowerUp id;
+  };
+  for (View v : {View{&ui._unlockLetter, PowerUp::UnlockLetter}, View{&ui._unlockRandomLetters, PowerUp::UnlockRandomLetters},
+                 View{&ui._showKeyboard, PowerUp::ShowKeyboard}, View{&ui._unlockWord, PowerUp::UnlockWord}})
+    EXPECT_EQ(v.named, &ui.powerUpButtons.buttons[Slot(v.id)]) << Slot(v.id);
 }
 
 TEST_F(EngineTest, GiftProgressIsClampedOnEveryWrite) {
