@@ -85,6 +85,10 @@ std::string PackChecker::SharedStem(const std::string& answer, const std::string
   return StemIn(answer, LetterWords(clue));
 }
 
+std::string PackChecker::SharedStem(const std::string& answer, const std::vector<std::string>& clueWords) {
+  return StemIn(answer, clueWords);
+}
+
 std::vector<std::string> PackChecker::ClueWords(const std::string& clue) { return LetterWords(clue); }
 
 bool PackChecker::Names(const std::vector<std::string>& clueWords, const std::string& answer) {
@@ -137,6 +141,8 @@ double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::s
 bool PackChecker::DoubleDefinition(const std::string& clue) { return clue.find(", or ") != std::string::npos; }
 
 bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
+  // Every way below needs the first or the last letters alike; most pairs differ in both.
+  if (a.empty() || b.empty() || (a.front() != b.front() && a.back() != b.back())) return false;
   const std::string& shorter = a.size() <= b.size() ? a : b;
   const std::string& longer = a.size() <= b.size() ? b : a;
   if (shorter.size() >= 3 && (StartsWith(longer, shorter) || EndsWith(longer, shorter))) return true;
@@ -147,7 +153,7 @@ bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
 
 std::string PackChecker::GivesAway(const std::string& hidden, const std::vector<std::string>& clueWords) {
   for (auto& w : clueWords)
-    if (!Plain(w) && ShareStem(hidden, w)) return w;
+    if (ShareStem(hidden, w) && !Plain(w)) return w;  // the cheap test first: the daily chain asks it often
   return "";
 }
 

@@ -81,6 +81,7 @@ class PackChecker {
   static std::string Template(const std::string& clue);
   // The clue word that shares a root with the answer (the stem rule), or "".
   static std::string SharedStem(const std::string& answer, const std::string& clue);
+  static std::string SharedStem(const std::string& answer, const std::vector<std::string>& clueWords);
   // The lower-case a-z words of a clue, as the rules read it.
   static std::vector<std::string> ClueWords(const std::string& clue);
   // The clue names `answer`: the word, its plural, or a longer word built on it (the sibling rule).
