@@ -15,6 +15,7 @@ std::optional<std::string> Resources::LoadText(const std::string& name) const {
     out << in.rdbuf();
     return out.str();
   }
+  if (fallback_) return fallback_(name);
   return std::nullopt;
 }
 
