@@ -33,7 +33,7 @@ void BM_BusyMomentUpdateAndDraw(benchmark::State& state) {
     for (int i = 0; i < BusyMoment::kFrames; ++i) {
       moment->Frame(i);
       if (!frame.DrawIfChanged(moment->engine())) continue;
-      const auto& cost = frame.scene().painter().lastFrame();
+      const auto& cost = frame.painter().lastFrame();
       calls = std::max(calls, cost.calls);
       vertices = std::max(vertices, cost.vertices);
     }

@@ -10,9 +10,11 @@
 //            `outlineWidth` just inside its edge in `outline`; a transparent fill leaves a ring;
 //   Ellipse  the ellipse inscribed in the box, filled and outlined the same way;
 //   Figure   an icon: its pieces, in a square of the box's shorter side about the box's centre;
-//   Text     one label: the anchor is (cx, cy), the left end, middle or right end (by `align`) of
-//            the text on the middle of its capitals (a wrapped block is centred on it); width and
-//            height bound it (0: unbounded), and text too wide wraps at spaces and shrinks to fit.
+//   Text     one label, already fitted (TextMeasure::Fit): its lines, each drawn at `fontSize` with
+//            its baseline through `at` and its left end, middle or right end there (by `align`),
+//            as measured in the painter's own font. The box is the label's anchor and bounds as
+//            laid out: one line has the middle of its capitals on (cx, cy), several lines are a
+//            block centred on it, `fontSize` apart times the line height.
 // Boxes turn by `degrees` counter-clockwise about their centre.
 //
 // A plain value built by the FrameBuilder every frame, painted by a Painter; two lists compare
@@ -53,6 +55,13 @@ struct Figure {
   bool operator==(const Figure&) const = default;
 };
 
+// One line of a text run: what it says and where its baseline's aligned point is (canvas units).
+struct TextLine {
+  std::string text;
+  Vector2 at;
+  bool operator==(const TextLine&) const = default;
+};
+
 struct DrawItem {
   enum class Kind { Clip, Box, Ellipse, Figure, Text };
   Kind kind = Kind::Box;
@@ -62,8 +71,9 @@ struct DrawItem {
   float radius = 0;           // Box: corner radius
   float outlineWidth = 0;     // Box, Ellipse
   std::shared_ptr<const Figure> figure;  // Figure
-  std::string text;                      // Text
-  float fontSize = 0;                    // Text, canvas units
+  std::string text;                      // Text: the whole label, as it shows
+  std::vector<TextLine> lines;           // Text: what a painter draws
+  float fontSize = 0;                    // Text, canvas units, final
   bool bold = false;                     // Text
   TextAlign align = TextAlign::Center;   // Text
 

@@ -104,9 +104,12 @@ void Engine::SetScreenSize(int width, int height) {
 
 bool Engine::Paint(bool whole) {
   Painter* painter = platform_.painter();
-  if (!painter) return false;
-  if (whole) painter->Forget();
-  return frame_.PaintFrame(*this, *painter);
+  return painter && Paint(*painter, whole);
+}
+
+bool Engine::Paint(Painter& painter, bool whole) {
+  if (whole) painter.Forget();
+  return frame_.PaintFrame(*this, painter);
 }
 
 double Engine::NextDeadline() const {

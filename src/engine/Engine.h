@@ -114,6 +114,8 @@ class Engine {
   // Step 6: builds the frame and hands it to the platform's painter (nothing happens without one).
   // `whole` paints everything, as for an exposed window; returns whether the output changed.
   bool Paint(bool whole = false);
+  // The same into another painter (an offscreen frame's): the one way a frame is built and painted.
+  bool Paint(Painter& painter, bool whole);
   EventSystem& eventSystem() { return *events_; }
   long NextWaitOrder() { return ++waitOrder_; }
 

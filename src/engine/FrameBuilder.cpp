@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+constexpr size_t kMostFitted = 4000;  // labels fitted and kept before the memo starts again
+
 std::string Upper(const std::string& s) {
   std::string out = s;
   for (char& c : out)
@@ -51,6 +53,16 @@ std::shared_ptr<const Figure> FrameBuilder::Icon(Shape shape, Color color) {
   auto& slot = icons_[key];
   if (!slot) slot = std::make_shared<const Figure>(IconFigure(shape, color));
   return slot;
+}
+
+const FittedText& FrameBuilder::Fitted(const std::string& text, float fontSize, bool bold, float maxWidth,
+                                       float maxHeight) {
+  if (fitted_.size() > kMostFitted) fitted_.clear();  // a zoom through many sizes
+  auto key = std::make_tuple(text, fontSize, bold, maxWidth, maxHeight, list_.letterbox.scale());
+  auto it = fitted_.find(key);
+  if (it == fitted_.end())
+    it = fitted_.emplace(key, TextMeasure::Fit(text, fontSize, bold, maxWidth, maxHeight, list_.letterbox.scale())).first;
+  return it->second;
 }
 
 Color FrameBuilder::Dim(Color c) const {
@@ -268,9 +280,20 @@ void FrameBuilder::AddText(const Text& text, Vector2 anchor, float fontSize, flo
   item.box = {anchor.x, anchor.y, maxWidth, maxHeight, 0};
   item.fill = c;
   item.text = text.upperCase ? Upper(text.text) : text.text;
-  item.fontSize = fontSize;
   item.bold = text.bold;
   item.align = text.align;
+  const FittedText& fitted = Fitted(item.text, fontSize, text.bold, maxWidth, maxHeight);
+  if (fitted.fontSize <= 0) return;
+  item.fontSize = fitted.fontSize;
+  // One line sits with the middle of its capitals on the anchor; a block of lines is centred on it.
+  const size_t n = fitted.lines.size();
+  const float step = TextMeasure::LineHeight(item.fontSize);
+  float baseline = n == 1 ? anchor.y - TextMeasure::CapHeight(item.fontSize) / 2
+                          : anchor.y + step * static_cast<float>(n) / 2 - TextMeasure::Ascent(item.fontSize);
+  for (const std::string& line : fitted.lines) {
+    item.lines.push_back({line, {anchor.x, baseline}});
+    baseline -= step;
+  }
   list_.items.push_back(std::move(item));
 }
 

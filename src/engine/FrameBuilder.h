@@ -10,12 +10,14 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/FrameLooks.h"
 #include "engine/Painter.h"
+#include "engine/TextMeasure.h"
 
 namespace engine {
 
@@ -55,6 +57,8 @@ class FrameBuilder {
   void AddRing(const CanvasBox& box, const Sprite* look, Color color, float share, float minPixels);
   void AddText(const Text& text, Vector2 anchor, float fontSize, float maxWidth, float maxHeight, bool dimmed);
   Color Dim(Color c) const;
+  // The label fitted into its box for this output, remembered: the same labels come every frame.
+  const FittedText& Fitted(const std::string& text, float fontSize, bool bold, float maxWidth, float maxHeight);
   // The icon's figure, made once per shape and colour and shared by every list (null for boxes).
   std::shared_ptr<const Figure> Icon(Shape shape, Color color);
 
@@ -66,6 +70,7 @@ class FrameBuilder {
   const PointerHandler* focused_ = nullptr;  // and the keyboard's
   std::vector<WorldItem> world_;  // scratch, kept to reuse its memory
   std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
+  std::map<std::tuple<std::string, float, bool, float, float, float>, FittedText> fitted_;
 };
 
 }  // namespace engine

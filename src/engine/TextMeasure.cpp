@@ -1,6 +1,7 @@
 #include "engine/TextMeasure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -24,6 +25,12 @@ constexpr int kBold[95] = {
     716, 716, 493, 595, 478, 712, 652, 924, 645, 652, 582, 712, 365, 712, 838};
 constexpr int kWide = 1000;
 constexpr float kLineHeight = 1.165f;
+constexpr float kAscent = 0.928f, kCapHeight = 0.729f;  // per em
+constexpr int kMinPixels = 6;         // smaller text is not drawn, nor shrunk below
+constexpr float kShrinkStep = 0.92f;  // text that does not fit tries again this much smaller
+constexpr float kSqueezedWidth = 0.9f;  // share of its box that wrapped or shrunk text may use
+
+int StepDown(int size) { return std::min(size - 1, static_cast<int>(std::floor(size * kShrinkStep))); }
 }  // namespace
 
 float TextMeasure::Width(const std::string& text, float fontSize, bool bold) {
@@ -42,29 +49,53 @@ float TextMeasure::Width(const std::string& text, float fontSize, bool bold) {
 
 float TextMeasure::LineHeight(float fontSize) { return kLineHeight * fontSize; }
 
-int TextMeasure::Lines(const std::string& text, float fontSize, bool bold, float maxWidth, float* widest) {
+float TextMeasure::Ascent(float fontSize) { return kAscent * fontSize; }
+float TextMeasure::CapHeight(float fontSize) { return kCapHeight * fontSize; }
+
+std::vector<std::string> TextMeasure::Wrap(const std::string& text, float fontSize, bool bold, float maxWidth) {
   std::istringstream words(text);
   std::string word, line;
-  int lines = 0;
-  float most = 0;
-  auto close = [&] {
-    if (line.empty()) return;
-    most = std::max(most, Width(line, fontSize, bold));
-    ++lines;
-    line.clear();
-  };
+  std::vector<std::string> lines;
   while (words >> word) {
     std::string longer = line.empty() ? word : line + " " + word;
     if (!line.empty() && Width(longer, fontSize, bold) > maxWidth) {
-      close();
+      lines.push_back(line);
       line = word;
     } else {
       line = longer;
     }
   }
-  close();
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+int TextMeasure::Lines(const std::string& text, float fontSize, bool bold, float maxWidth, float* widest) {
+  std::vector<std::string> lines = Wrap(text, fontSize, bold, maxWidth);
+  float most = 0;
+  for (const std::string& line : lines) most = std::max(most, Width(line, fontSize, bold));
   if (widest) *widest = most;
-  return std::max(lines, 1);
+  return std::max(static_cast<int>(lines.size()), 1);
+}
+
+FittedText TextMeasure::Fit(const std::string& text, float fontSize, bool bold, float maxWidth, float maxHeight,
+                            float pixelsPerUnit) {
+  int size = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+  if (text.empty() || size < kMinPixels) return {};
+  const int boxWidth = maxWidth > 0 ? static_cast<int>(maxWidth * pixelsPerUnit) : 0;
+  const int boxHeight = maxHeight > 0 ? static_cast<int>(maxHeight * pixelsPerUnit) : 0;
+  const bool canWrap = text.find(' ') != std::string::npos;
+  int width = boxWidth;  // narrowed once the text turns out too wide, so squeezed text keeps off the edges
+  for (;;) {
+    const bool last = StepDown(size) < kMinPixels;
+    const float px = static_cast<float>(size);
+    if (boxWidth <= 0 || Width(text, px, bold) <= width || (last && !canWrap)) return {px / pixelsPerUnit, {text}};
+    width = std::min(width, static_cast<int>(boxWidth * kSqueezedWidth));
+    if (canWrap) {
+      std::vector<std::string> lines = Wrap(text, px, bold, static_cast<float>(width));
+      if (boxHeight <= 0 || lines.size() * LineHeight(px) <= boxHeight || last) return {px / pixelsPerUnit, lines};
+    }
+    size = StepDown(size);
+  }
 }
 
 }  // namespace engine

@@ -134,6 +134,36 @@ TEST_F(FrameBuilderTest, DisabledControlsAndTheirLabelsFadeTowardsGrey) {
   EXPECT_EQ(disabled[1].text, "LOCKED");  // in capitals, as the label asks
 }
 
+// A painter draws a label's lines where the list puts them, at its size: one line with the middle
+// of its capitals on the label's anchor, a wrapped block centred on it.
+TEST_F(FrameBuilderTest, ALabelComesFittedWithItsLinesPlacedAboutItsAnchor) {
+  using engine::TextMeasure;
+  Build(BuildDemo);
+  auto label = [&](const std::string& text) {
+    for (const DrawItem& item : Build540().items)
+      if (item.kind == DrawItem::Kind::Text && item.text == text) return item;
+    ADD_FAILURE() << text << " is not drawn";
+    return DrawItem{};
+  };
+  DrawItem one = label("LOCKED");
+  ASSERT_EQ(one.lines.size(), 1u);
+  EXPECT_EQ(one.lines[0].text, "LOCKED");
+  EXPECT_FLOAT_EQ(one.lines[0].at.y, one.box.cy - TextMeasure::CapHeight(one.fontSize) / 2);
+
+  Named(*engine().scene(), "locked").children()[0]->GetComponent<engine::Text>()->text =
+      "locked until you clear the puzzle before it";
+  DrawItem block = label("LOCKED UNTIL YOU CLEAR THE PUZZLE BEFORE IT");
+  ASSERT_GT(block.lines.size(), 1u);
+  const float step = TextMeasure::LineHeight(block.fontSize);
+  const float top = block.lines.front().at.y + TextMeasure::Ascent(block.fontSize);
+  EXPECT_NEAR(top - step * static_cast<float>(block.lines.size()) / 2, block.box.cy, 0.01f);
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    EXPECT_FLOAT_EQ(block.lines[i].at.x, block.box.cx);
+    EXPECT_LE(TextMeasure::Width(block.lines[i].text, block.fontSize, block.bold), block.box.width);
+    if (i > 0) EXPECT_NEAR(block.lines[i - 1].at.y - block.lines[i].at.y, step, 0.01f);
+  }
+}
+
 // A dimmed group draws what is under it as a disabled control does, without switching it off.
 TEST_F(FrameBuilderTest, ADimmedGroupDrawsItsControlsAsDisabledOnes) {
   Build(BuildDemo);

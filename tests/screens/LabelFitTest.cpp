@@ -53,14 +53,17 @@ class LabelFitTest : public ScreenTest, public ::testing::WithParamInterface<Scr
       ++runs;
       // A small box (a key, a badge) keeps a tenth of its width each side.
       const float room = item.box.width - 2 * std::min(looks::kLabelInset, item.box.width / 10);
-      const float line = engine::TextMeasure::LineHeight(item.fontSize);
-      const float width = engine::TextMeasure::Width(item.text, item.fontSize, item.bold);
+      // The list holds the size rounded to whole pixels; the layout answers for the size it asked,
+      // which is at most half a pixel less.
+      const float asked = item.fontSize - 0.5f / frame.letterbox.scale();
+      const float line = engine::TextMeasure::LineHeight(asked);
+      const float width = engine::TextMeasure::Width(item.text, asked, item.bold);
       if (width <= room) {
         EXPECT_LE(line, item.box.height) << "\"" << item.text << "\" is taller than its box";
         continue;
       }
       float widest = 0;
-      int lines = engine::TextMeasure::Lines(item.text, item.fontSize, item.bold, room, &widest);
+      int lines = engine::TextMeasure::Lines(item.text, asked, item.bold, room, &widest);
       EXPECT_TRUE(lines > 1 && widest <= room && lines * line <= item.box.height)
           << "\"" << item.text << "\" (" << width << " wide at " << item.fontSize << ") overflows its "
           << item.box.width << " x " << item.box.height << " box";

@@ -34,11 +34,6 @@ bool Near(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
-Box ToPixels(const engine::CanvasBox& b, const Letterbox& box) {
-  engine::Vector2 c = box.ToPixels({b.cx, b.cy});
-  return {c.x, c.y, b.width * box.scale(), b.height * box.scale(), b.degrees};
-}
-
 struct Digest {
   uint64_t h = 1469598103934665603ull;
   void Mix(const void* data, size_t n) {
@@ -108,26 +103,31 @@ void SdlPainter::Place(const DrawList& frame, std::vector<Placed>& out) {
       continue;
     }
     if (Empty(clip)) continue;
-    Placed p{i, DigestOf(item, clip), {}, clip};
     if (item.kind == DrawItem::Kind::Text) {
-      p.run = text_.Get(item.text, item.fontSize * scale, item.bold, item.align, item.box.width * scale,
-                        item.box.height * scale);
-      if (!p.run) continue;
-      engine::Vector2 anchor = box.ToPixels({item.box.cx, item.box.cy});
-      float x = anchor.x - p.run->width / 2.0f;
-      if (item.align == engine::TextAlign::Left) x = anchor.x;
-      if (item.align == engine::TextAlign::Right) x = anchor.x - p.run->width;
-      // One line sits with the middle of its capitals on the anchor; a wrapped block is centred.
-      float y = p.run->wrapped ? anchor.y - p.run->height / 2.0f : anchor.y + p.run->capHeight / 2.0f - p.run->ascent;
-      // Whole pixels and the texture's own size: no resampling blur.
-      p.dest = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.run->width, p.run->height};
-      p.bounds = Intersect(clip, p.dest);
-    } else {
-      Box b = ToPixels(item.box, box);
-      const float rad = b.degrees * 3.14159265f / 180, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
-      const float hw = (b.width * c + b.height * s) / 2 + 2, hh = (b.width * s + b.height * c) / 2 + 2;
-      p.bounds = Intersect(clip, Enclosing(b.cx - hw, b.cy - hh, 2 * hw, 2 * hh));
+      // Each line at the item's size, its baseline through its point, aligned there.
+      const int pixels = static_cast<int>(std::lround(item.fontSize * scale));
+      for (size_t k = 0; k < item.lines.size(); ++k) {
+        const engine::TextLine& line = item.lines[k];
+        Placed l{i, DigestOf(item, clip) ^ (k * 0x9E3779B97F4A7C15ull), {}, clip};
+        l.run = text_.Get(line.text, pixels, item.bold);
+        if (!l.run) continue;
+        engine::Vector2 at = box.ToPixels(line.at);
+        float x = at.x - l.run->width / 2.0f;
+        if (item.align == engine::TextAlign::Left) x = at.x;
+        if (item.align == engine::TextAlign::Right) x = at.x - l.run->width;
+        // Whole pixels and the texture's own size: no resampling blur.
+        l.dest = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(at.y)) - l.run->ascent, l.run->width,
+                  l.run->height};
+        l.bounds = Intersect(clip, l.dest);
+        if (!Empty(l.bounds)) out.push_back(l);
+      }
+      continue;
     }
+    Placed p{i, DigestOf(item, clip), {}, clip};
+    engine::PixelBox b = engine::ToPixels(item.box, box);
+    const float rad = b.degrees * 3.14159265f / 180, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    const float hw = (b.width * c + b.height * s) / 2 + 2, hh = (b.width * s + b.height * c) / 2 + 2;
+    p.bounds = Intersect(clip, Enclosing(b.cx - hw, b.cy - hh, 2 * hw, 2 * hh));
     if (!Empty(p.bounds)) out.push_back(p);
   }
 }
@@ -224,7 +224,7 @@ void SdlPainter::PaintRegion(const DrawList& frame, const SDL_Rect& region) {
 
 void SdlPainter::PaintItem(const DrawItem& item, const Placed& placed, const Letterbox& box) {
   if (item.kind != DrawItem::Kind::Text) {
-    shapes_.Paint(item, ToPixels(item.box, box), box.scale());
+    shapes_.Paint(item, engine::ToPixels(item.box, box), box.scale());
     return;
   }
   SDL_Color c = ToSdl(item.fill);

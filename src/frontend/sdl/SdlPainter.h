@@ -46,13 +46,13 @@ class SdlPainter : public engine::Painter {
   const ShapeCache& shapes() const { return shapes_; }
 
  private:
-  // One drawable item as placed on the output.
+  // One drawable item (a text item: one of its lines) as placed on the output.
   struct Placed {
     size_t item;
     uint64_t digest;  // its look, place and clip
     SDL_Rect bounds;  // every pixel it may touch, inside its clip
     SDL_Rect clip;
-    TextRun* run = nullptr;  // Text: the run and where it goes
+    TextRun* run = nullptr;  // Text: one line's run and where it goes
     SDL_Rect dest{};
   };
   void Place(const engine::DrawList& frame, std::vector<Placed>& out);

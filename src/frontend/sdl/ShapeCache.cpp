@@ -73,7 +73,7 @@ size_t ShapeCache::textures() const {
   return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.texture; }));
 }
 
-void ShapeCache::Paint(const DrawItem& item, const Box& at, float scale) {
+void ShapeCache::Paint(const DrawItem& item, const engine::PixelBox& at, float scale) {
   if (at.width <= 0 || at.height <= 0) return;
   // The shape's centre on the quarter pixel.
   const float qx = std::round(at.cx * kSteps) / kSteps, qy = std::round(at.cy * kSteps) / kSteps;
@@ -96,13 +96,14 @@ void ShapeCache::Paint(const DrawItem& item, const Box& at, float scale) {
   vertices_ += 4;
 }
 
-void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, float scale, float fx, float fy) {
+void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const engine::PixelBox& at, float scale, float fx, float fy) {
   // Room for the box however it is turned, its soft edge, and the sub-pixel offset.
   const float rad = at.degrees * 3.14159265f / 180, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
   const int halfW = static_cast<int>(std::ceil((at.width * c + at.height * s) / 2)) + kPad;
   const int halfH = static_cast<int>(std::ceil((at.width * s + at.height * c) / 2)) + kPad;
   const int w = 2 * halfW + 1, h = 2 * halfH + 1;
-  const Mesh& mesh = painter_.Build(item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
+  engine::BuildShapeMesh(mesh_, item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
+  const engine::Mesh& mesh = mesh_;
   // Each piece is rasterised alone onto transparent pixels, which then hold its colour and
   // coverage; the pieces are laid over one another in order, as SDL would blend them onto a target.
   const size_t size = static_cast<size_t>(w) * h;
@@ -111,10 +112,10 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const Box& at, fl
   const SDL_Rect area{0, 0, w, h};
   for (size_t i = 0; i < mesh.pieces(); ++i) {
     if (i == 0) {  // onto nothing: its pixels as they are
-      mesh.RasterisePiece(i, picture_.data(), w, h);
+      ShapePainter::RasterisePiece(mesh, i, picture_.data(), w, h);
       continue;
     }
-    SDL_Rect r = mesh.RasterisePiece(i, layer_.data(), w, h);
+    SDL_Rect r = ShapePainter::RasterisePiece(mesh, i, layer_.data(), w, h);
     if (!SDL_IntersectRect(&r, &area, &r)) continue;
     for (int y = r.y; y < r.y + r.h; ++y) {
       Uint32* layer = &layer_[static_cast<size_t>(y) * w];

@@ -1,6 +1,6 @@
 // Shapes are rasterised once and blitted after: the first time a shape is asked for with a look
 // (kind, size, radius, outline, colours, figure, rotation) at a quarter-pixel offset, the
-// ShapePainter's mesh is rasterised in memory into a texture of its own, and from then on it costs
+// engine's mesh of it (BuildShapeMesh) is rasterised in memory into a texture of its own, and from then on it costs
 // one textured quad. Each piece of the mesh (a fill, an outline band) is rasterised alone onto
 // transparent pixels, unblended and by the rules of SDL's software renderer, so they hold its
 // colour and coverage as SDL computes them, and the pieces are laid over one another as SDL would
@@ -33,7 +33,7 @@ class ShapeCache {
   ShapeCache& operator=(const ShapeCache&) = delete;
 
   // Paints a Box, Ellipse or Figure item at `box` (see ShapePainter::Paint).
-  void Paint(const engine::DrawItem& item, const Box& box, float scale);
+  void Paint(const engine::DrawItem& item, const engine::PixelBox& box, float scale);
   // Call once per painted frame.
   void EndFrame();
 
@@ -65,10 +65,11 @@ class ShapeCache {
     long lastUsed = 0;
     long frames = 0;  // how many frames used it
   };
-  void Rasterise(Entry& entry, const engine::DrawItem& item, const Box& box, float scale, float fx, float fy);
+  void Rasterise(Entry& entry, const engine::DrawItem& item, const engine::PixelBox& box, float scale, float fx, float fy);
 
   SDL_Renderer* renderer_;
   ShapePainter painter_;
+  engine::Mesh mesh_;  // the shape being rasterised
   std::vector<Uint32> layer_;    // transparent, where one piece of a shape is rasterised at a time
   std::vector<Uint32> picture_;  // the pieces laid over one another
   std::unordered_map<Key, Entry, KeyHash> entries_;

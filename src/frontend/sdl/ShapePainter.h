@@ -1,21 +1,18 @@
-// Rasterises the draw list's shapes (Box, Ellipse and Figure items) with SDL_RenderGeometry:
-// rounded boxes and ellipses with their outline bands, and icons piece by piece, all with soft
-// one-pixel edges (see Mesh). It decides nothing about looks: colours and sizes come from the
-// item. Owned by one SdlPainter (through its ShapeCache) and drawing into its SDL_Renderer, which
-// must outlive it; main thread only.
+// Draws the draw list's shapes (Box, Ellipse and Figure items) with SDL_RenderGeometry, as the
+// triangles the engine's BuildShapeMesh makes of them, and rasterises one piece of such a mesh
+// into memory exactly as SDL's software renderer would draw it (how the ShapeCache makes its
+// textures). It decides nothing about looks or geometry. Owned by one SdlPainter (through its
+// ShapeCache) and drawing into its SDL_Renderer, which must outlive it; main thread only.
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/DrawList.h"
-#include "frontend/sdl/Mesh.h"
+#include "engine/Mesh.h"
+#include "engine/ShapeMesh.h"
 
 namespace sdlfront {
-
-// A box on the output: centre and size in pixels (y down), rotation in degrees counter-clockwise.
-struct Box {
-  float cx = 0, cy = 0, width = 0, height = 0, degrees = 0;
-  bool operator==(const Box&) const = default;
-};
 
 SDL_Color ToSdl(engine::Color c);
 
@@ -24,18 +21,21 @@ class ShapePainter {
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // Draws a Box, Ellipse or Figure item at `box`; `scale` is pixels per canvas unit, for the
-  // item's radius and outline width. Returns the vertices handed to SDL.
-  long Paint(const engine::DrawItem& item, const Box& box, float scale);
-  // The mesh Paint would draw, built and not drawn; it stays valid until the next Build or Paint.
-  const Mesh& Build(const engine::DrawItem& item, const Box& box, float scale);
+  // item's radius and outline width. Returns the vertices handed to SDL (one per index, as a GL
+  // renderer sends them).
+  long Paint(const engine::DrawItem& item, const engine::PixelBox& box, float scale);
   long calls() const { return calls_; }
 
- private:
-  void Figure(const engine::Figure& figure, float side);
-  void Stroke(const Outline& points, bool closed, float halfWidth, SDL_Color color);
+  // Writes piece i of `mesh` alone into an ARGB8888 buffer of width x height (no padding), every
+  // pixel as SDL's software renderer writes it without blending (colour and alpha as they are:
+  // corners cut to whole pixels, the top-left rule, colours interpolated and truncated), and gives
+  // the pixels it may have touched.
+  static SDL_Rect RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32* pixels, int width, int height);
 
+ private:
   SDL_Renderer* renderer_;
-  Mesh mesh_;
+  engine::Mesh mesh_;
+  std::vector<SDL_Vertex> vertices_;
   long calls_ = 0;
 };
 

@@ -17,23 +17,23 @@ SoftwareFrame::SoftwareFrame(int width, int height) : width_(width), height_(hei
     engine::Log(std::string("Cannot make a software renderer: ") + SDL_GetError());
     return;
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_, SdlPainter::Output::Surface);
+  painter_ = std::make_unique<SdlPainter>(renderer_, SdlPainter::Output::Surface);
 }
 
 SoftwareFrame::~SoftwareFrame() {
-  scene_.reset();
+  painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SoftwareFrame::Draw(engine::Engine& engine) {
   if (!ok()) return;
-  scene_->Draw(engine);
+  engine.Paint(*painter_, true);
   SDL_RenderPresent(renderer_);
 }
 
 bool SoftwareFrame::DrawIfChanged(engine::Engine& engine) {
-  if (!ok() || !scene_->DrawIfChanged(engine)) return false;
+  if (!ok() || !engine.Paint(*painter_, false)) return false;
   SDL_RenderPresent(renderer_);
   return true;
 }

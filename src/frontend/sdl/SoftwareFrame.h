@@ -1,7 +1,8 @@
-// An offscreen frame: an opaque RGB surface of a fixed size with SDL's software renderer and a
-// SceneRenderer on it, so a scene can be drawn, read back pixel by pixel and saved as PNG with no
-// display at all. Screenshots, tests and the drawing benchmark use it. It owns the surface, the
-// renderer and the SceneRenderer; main thread only.
+// An offscreen frame: an opaque RGB surface of a fixed size with SDL's software renderer and an
+// SdlPainter on it, which the engine paints its frame into (Engine::Paint, the one paint path), so
+// a scene can be drawn, read back pixel by pixel and saved as PNG with no display at all.
+// Screenshots, tests and the drawing benchmark use it. It owns the surface, the renderer and the
+// painter; main thread only.
 #pragma once
 #include <SDL.h>
 
@@ -9,7 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "frontend/sdl/SceneRenderer.h"
+#include "frontend/sdl/SdlPainter.h"
 
 namespace sdlfront {
 
@@ -32,13 +33,13 @@ class SoftwareFrame {
   SDL_Color Pixel(int x, int y) const;
   bool SavePng(const std::string& path) const;
 
-  const SceneRenderer& scene() const { return *scene_; }
+  const SdlPainter& painter() const { return *painter_; }
 
  private:
   int width_, height_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<SdlPainter> painter_;
 };
 
 }  // namespace sdlfront

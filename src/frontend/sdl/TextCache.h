@@ -2,8 +2,8 @@
 // texture per colour they are shown in (the renderer fades them with alpha modulation), so a
 // label is rendered once and then reused every frame whatever its colour, and is blitted without
 // colour modulation, which SDL's software renderer does four times slower. Runs are rendered at the whole pixel size they are shown at and
-// drawn unscaled: crisp, and the fast path of every SDL renderer. A run that is too wide for its
-// box wraps at spaces, and shrinks until it fits. Owned by one SceneRenderer; the textures belong
+// drawn unscaled: crisp, and the fast path of every SDL renderer. A run is one line at one size:
+// the middle fitted the text already (the draw list's lines). Owned by one SdlPainter; the textures belong
 // to the cache and live until EndFrame evicts runs unused for a while (at once when there are very
 // many, as while a camera zooms through sizes). The SDL_Renderer must outlive the cache. Main
 // thread only.
@@ -16,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Renderers.h"
 #include "frontend/sdl/FontFinder.h"
 
 namespace sdlfront {
@@ -24,8 +23,7 @@ namespace sdlfront {
 struct TextRun {
   SDL_Surface* coverage = nullptr;  // white, the glyphs' coverage in its alpha
   int width = 0, height = 0;      // pixels
-  int ascent = 0, capHeight = 0;  // of the font the run was drawn with
-  bool wrapped = false;
+  int ascent = 0;                 // of the font the run was drawn with: from its top to the baseline
   struct Tint {
     Uint32 rgb;
     SDL_Texture* texture;
@@ -40,11 +38,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The run for `text` at `pixelSize` (rounded to whole pixels); with maxWidth > 0 it wraps and
-  // shrinks to fit maxWidth x maxHeight (maxHeight <= 0: any height). Null for empty text, text
-  // too small to read, or when no font could be opened.
-  TextRun* Get(const std::string& text, float pixelSize, bool bold, engine::TextAlign align, float maxWidth,
-               float maxHeight);
+  // The run for one line of `text` at `pixelSize`. Null for empty text, a size below one pixel, or
+  // when no font could be opened.
+  TextRun* Get(const std::string& text, int pixelSize, bool bold);
   // The texture of a run Get returned this frame in `color` (its alpha is left to the caller);
   // null when none could be made. It belongs to the cache and lives as long as the run.
   SDL_Texture* Texture(TextRun& run, SDL_Color color);
@@ -62,8 +58,7 @@ class TextCache {
   };
   static void Free(TextRun& run);
   TTF_Font* Font(bool bold, int size);
-  TextRun Render(const std::string& text, int size, bool bold, engine::TextAlign align, int maxWidth, int maxHeight);
-  TextRun FromSurface(SDL_Surface* surface, TTF_Font* font, bool wrapped);
+  TextRun Render(const std::string& text, int size, bool bold);
 
   SDL_Renderer* renderer_;
   FontFiles fonts_;

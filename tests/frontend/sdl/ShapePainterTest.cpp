@@ -57,7 +57,7 @@ class ShapePainterTest : public ::testing::Test {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  sdlfront::Box Centred(float degrees = 0) const { return {kSize / 2.0f, kSize / 2.0f, kBox, kBox, degrees}; }
+  engine::PixelBox Centred(float degrees = 0) const { return {kSize / 2.0f, kSize / 2.0f, kBox, kBox, degrees}; }
   // The pixel at a point of the box in its own units: (-0.5, -0.5) bottom left, (0.5, 0.5) top right.
   SDL_Color At(Vector2 unit) {
     SDL_RenderPresent(renderer_);
@@ -171,7 +171,7 @@ TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
   struct Case {
     const char* what;
     DrawItem item;
-    sdlfront::Box box;
+    engine::PixelBox box;
   };
   const Case cases[] = {
       {"rounded box with outline", Item(Shape::RoundedRect, ink, 120, 0.25f, outline, 7), {100.25f, 99.5f, 120, 90, 0}},

@@ -22,7 +22,7 @@ class TextCacheTest : public RenderTest {
         labels.push_back(&AddLabel(Place(canvas, "label", {0, i * 100.0f, 1080, 100}), "0", 40, {1, 1, 1, 1}));
     });
   }
-  size_t cached() { return frame().scene().text().size(); }
+  size_t cached() { return frame().painter().text().size(); }
 };
 
 TEST_F(TextCacheTest, ALabelThatChangedIsLetGoAfterAWhile) {

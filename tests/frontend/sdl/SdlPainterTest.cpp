@@ -1,7 +1,7 @@
 // What a player would notice if drawing broke: things missing, misplaced, in the wrong colour or
 // order, text not drawn, content spilling out of its scroll view, hidden things showing, the
 // canvas cut off in windows of other shapes.
-#include "frontend/sdl/SceneRenderer.h"
+#include "frontend/sdl/SdlPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ using engine::Rect;
 
 namespace {
 
-class SceneRendererTest : public RenderTest {};
+class SdlPainterTest : public RenderTest {};
 
 // A point a little inside a rectangle's lower-left corner, clear of rounded corners.
 Vector2 Inside(Rect r, float fx = 0.5f, float fy = 0.5f) { return {r.x + r.width * fx, r.y + r.height * fy}; }
 
-TEST_F(SceneRendererTest, EveryVisibleThingIsDrawnWhereItBelongsInItsColour) {
+TEST_F(SdlPainterTest, EveryVisibleThingIsDrawnWhereItBelongsInItsColour) {
   using namespace demo;
   Build(BuildDemo);
   Draw();
@@ -53,7 +53,7 @@ TEST_F(SceneRendererTest, EveryVisibleThingIsDrawnWhereItBelongsInItsColour) {
   }
 }
 
-TEST_F(SceneRendererTest, TextIsDrawnInsideItsLabel) {
+TEST_F(SdlPainterTest, TextIsDrawnInsideItsLabel) {
   using namespace demo;
   Build(BuildDemo);
   Draw();
@@ -78,7 +78,7 @@ TEST_F(SceneRendererTest, TextIsDrawnInsideItsLabel) {
   EXPECT_EQ(CountOther({kTitle.x - 40, kTitle.y, 40, kTitle.height}, kBackground), 0);
 }
 
-TEST_F(SceneRendererTest, ADisabledButtonLooksDifferentFromAnEnabledOne) {
+TEST_F(SdlPainterTest, ADisabledButtonLooksDifferentFromAnEnabledOne) {
   using namespace demo;
   Build(BuildDemo);
   Draw();
@@ -87,7 +87,7 @@ TEST_F(SceneRendererTest, ADisabledButtonLooksDifferentFromAnEnabledOne) {
   EXPECT_FALSE(Shows(disabled, kGreen, 30));
 }
 
-TEST_F(SceneRendererTest, LetterboxingKeepsTheWholeCanvasInWindowsOfOtherShapes) {
+TEST_F(SdlPainterTest, LetterboxingKeepsTheWholeCanvasInWindowsOfOtherShapes) {
   using namespace demo;
   Build(BuildDemo);
   struct Case {
@@ -122,7 +122,7 @@ TEST_F(SceneRendererTest, LetterboxingKeepsTheWholeCanvasInWindowsOfOtherShapes)
   }
 }
 
-TEST_F(SceneRendererTest, NearerSpritesCoverFartherOnesThenHigherSortingOrder) {
+TEST_F(SdlPainterTest, NearerSpritesCoverFartherOnesThenHigherSortingOrder) {
   const Color red = Color::Hex(0xD03030), blue = Color::Hex(0x3050D0);
   struct Case {
     const char* what;
@@ -150,7 +150,7 @@ TEST_F(SceneRendererTest, NearerSpritesCoverFartherOnesThenHigherSortingOrder) {
   }
 }
 
-TEST_F(SceneRendererTest, ALetterIsCoveredWithItsTileByANearerTile) {
+TEST_F(SdlPainterTest, ALetterIsCoveredWithItsTileByANearerTile) {
   Build([](engine::Scene& s) {
     MakeCamera(s);
     auto& far = MakeSprite(s, {0, 0, 1}, {1, 1, 1, 1}, &kSquare);
@@ -161,7 +161,7 @@ TEST_F(SceneRendererTest, ALetterIsCoveredWithItsTileByANearerTile) {
   EXPECT_EQ(CountOther({540 - 80, 960 - 80, 160, 160}, demo::kGold), 0);
 }
 
-TEST_F(SceneRendererTest, SpritesFollowPositionScaleAndCameraZoom) {
+TEST_F(SdlPainterTest, SpritesFollowPositionScaleAndCameraZoom) {
   Build([](engine::Scene& s) {
     MakeCamera(s);
     auto& tile = MakeSprite(s, {1, -2, 0}, demo::kGold, &kSquare);
@@ -181,7 +181,7 @@ TEST_F(SceneRendererTest, SpritesFollowPositionScaleAndCameraZoom) {
   EXPECT_TRUE(Shows(AtWorld(0.5f * 2.2f, -1), kBackground));
 }
 
-TEST_F(SceneRendererTest, WorldLettersScaleWithTheirTileAndTheCamera) {
+TEST_F(SdlPainterTest, WorldLettersScaleWithTheirTileAndTheCamera) {
   engine::SpriteRenderer* tile = nullptr;
   Build([&](engine::Scene& s) {
     MakeCamera(s);
@@ -396,7 +396,7 @@ TEST_F(LabelTest, TextTooWideForItsLabelWrapsOrShrinksToStayInside) {
 TEST_F(LabelTest, ALabelIsRenderedOnceAndReusedWhateverItsColour) {
   BuildLabel("COINS 120", {240, 900, 600, 120}, 64);
   Draw();
-  const sdlfront::TextCache& cache = frame().scene().text();
+  const sdlfront::TextCache& cache = frame().painter().text();
   long first = cache.renderCount();
   EXPECT_GT(first, 0);
   for (int i = 0; i < 5; ++i) Draw();
@@ -438,7 +438,7 @@ TEST_F(RepaintTest, UnchangedFramesAreSkippedAndChangedOnesPainted) {
   EXPECT_TRUE(frame.DrawIfChanged(engine()));
   EXPECT_FALSE(frame.DrawIfChanged(engine()));
   frame.Draw(engine());  // asked to paint (an exposed window): paints whatever the list
-  EXPECT_EQ(frame.scene().painter().lastFrame().pixels, 540 * 960);
+  EXPECT_EQ(frame.painter().lastFrame().pixels, 540 * 960);
   EXPECT_FALSE(frame.DrawIfChanged(engine()));
 }
 
@@ -465,7 +465,7 @@ TEST_F(RepaintTest, APartRepaintedGivesThePictureOfAWholeRepaint) {
     partly.Draw(engine());
     c.change(*engine().scene());
     ASSERT_TRUE(partly.DrawIfChanged(engine()));
-    EXPECT_LE(partly.scene().painter().lastFrame().pixels, c.mostShare * 540 * 960);
+    EXPECT_LE(partly.painter().lastFrame().pixels, c.mostShare * 540 * 960);
     whole.Draw(engine());
     // Shapes the two frames cached at different moments may differ by a rounding step on their
     // soft edges, and a pixel whose centre lies right on a curve's chord may land on either side.
@@ -481,14 +481,14 @@ TEST_F(RepaintTest, EveryFrameIsTexturedQuadsAndEachShapeIsRasterisedOnce) {
   Build(BuildDemo);
   sdlfront::SoftwareFrame frame(540, 960);
   frame.Draw(engine());
-  const long rendered = frame.scene().painter().shapes().renderCount();
+  const long rendered = frame.painter().shapes().renderCount();
   EXPECT_GT(rendered, 10);
   for (int i = 0; i < 3; ++i) {
-    const auto& stats = frame.scene().painter().lastFrame();
+    const auto& stats = frame.painter().lastFrame();
     EXPECT_LE(stats.vertices, 4 * stats.calls);  // quads and fills only, the first frame too
     frame.Draw(engine());
   }
-  EXPECT_EQ(frame.scene().painter().shapes().renderCount(), rendered);
+  EXPECT_EQ(frame.painter().shapes().renderCount(), rendered);
 }
 
 }  // namespace
