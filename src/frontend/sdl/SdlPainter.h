@@ -61,6 +61,7 @@ class SdlPainter : public engine::Painter {
   void PaintItem(const engine::DrawItem& item, const Placed& placed, const engine::Letterbox& box);
   bool UsePicture(int width, int height);
   void Fill(const SDL_Rect& r, engine::Color c);
+  void Clear(engine::Color c);  // the whole output
 
   SDL_Renderer* renderer_;
   Output output_;
