@@ -255,7 +255,7 @@ struct DailyChain::State {
         k.points = PackChecker::RowPoints(a.answer, a.zipf, c.style);
         k.text = &c.text;
         k.id = clueIds.emplace(normal, static_cast<int>(clueIds.size())).first->second;
-        k.opening = openings.emplace(PackChecker::Template(c.text), static_cast<int>(openings.size())).first->second;
+        k.opening = openings.emplace(PackChecker::Template(clueWords), static_cast<int>(openings.size())).first->second;
         usable.push_back(k);
         w.push_back(std::move(clueWords));
       }
@@ -266,6 +266,15 @@ struct DailyChain::State {
       words.push_back(std::move(w));
     }
     size_t k = t.k();
+    // Per member, the words of its clues by their first and by their last letter.
+    using Buckets = std::array<std::vector<const std::string*>, 26>;
+    std::vector<Buckets> byFirst(k), byLast(k);
+    for (size_t i = 0; i < k; ++i)
+      for (auto& clue : words[i])
+        for (auto& w : clue) {
+          byFirst[i][static_cast<size_t>(w.front() - 'a')].push_back(&w);
+          byLast[i][static_cast<size_t>(w.back() - 'a')].push_back(&w);
+        }
     for (int id : t.members) t.fair.push_back(entries[id].letters & ~entries[id].unfair);
     for (int style = 0; style < 4; ++style)
       for (size_t i = 0; i < k; ++i) {
@@ -283,10 +292,11 @@ struct DailyChain::State {
       for (size_t j = 0; j < k; ++j) {
         const std::string &x = entries[t.members[i]].answer, &y = entries[t.members[j]].answer;
         // Any clue of i that names j or gives it away as the hidden word: whichever clue the day
-        // picks.
-        bool names = false;
-        for (size_t c = 0; c < words[i].size() && !names; ++c)
-          names = PackChecker::Names(words[i][c], y) || !PackChecker::GivesAway(y, words[i][c]).empty();
+        // picks. Only its words that begin or end as j does can.
+        auto tells = [&](const std::string* w) { return PackChecker::NamesWord(*w, y) || PackChecker::GivesAwayWord(y, *w); };
+        const auto& first = byFirst[i][static_cast<size_t>(y.front() - 'a')];
+        const auto& last = byLast[i][static_cast<size_t>(y.back() - 'a')];
+        bool names = std::any_of(first.begin(), first.end(), tells) || std::any_of(last.begin(), last.end(), tells);
         bool roots = i != j && PackChecker::ShareStem(x, y);
         // Rows of one length that mean the same fit each other's clues.
         auto& alike = lookalikes[i];
