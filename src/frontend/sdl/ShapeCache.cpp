@@ -116,6 +116,32 @@ void ShapeCache::Paint(const DrawItem& item, const engine::PixelBox& at, float s
   }
 }
 
+// Each piece is rasterised alone onto transparent pixels, which then hold its colour and coverage;
+// the pieces are laid over one another in order, as SDL would blend them onto a target.
+void ShapeCache::Compose(const SDL_Rect& window) {
+  const size_t size = static_cast<size_t>(window.w) * window.h;
+  picture_.assign(size, 0);
+  if (layer_.size() < size) layer_.assign(size, 0);  // all transparent again after each piece
+  const SDL_Point origin{window.x, window.y};
+  for (size_t i = 0; i < mesh_.pieces(); ++i) {
+    if (i == 0) {  // onto nothing: its pixels as they are
+      ShapePainter::RasterisePiece(mesh_, i, picture_.data(), window.w, window.h, origin);
+      continue;
+    }
+    SDL_Rect r = ShapePainter::RasterisePiece(mesh_, i, layer_.data(), window.w, window.h, origin);
+    if (!SDL_IntersectRect(&r, &window, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const size_t row = static_cast<size_t>(y - window.y) * window.w + (r.x - window.x);
+      Uint32* layer = &layer_[row];
+      Uint32* out = &picture_[row];
+      for (int x = 0; x < r.w; ++x) {
+        out[x] = Over(out[x], layer[x]);
+        layer[x] = 0;
+      }
+    }
+  }
+}
+
 SDL_Texture* ShapeCache::Upload(const Uint32* pixels, int w, int h) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
@@ -125,12 +151,16 @@ SDL_Texture* ShapeCache::Upload(const Uint32* pixels, int w, int h) {
 }
 
 SDL_Rect ShapeCache::Inside(const DrawItem& item, const engine::PixelBox& at, float scale, float cx, float cy) const {
-  const bool outlined = item.outlineWidth > 0 && ToSdl(item.outline).a > 0;
-  if (item.kind != DrawItem::Kind::Box || item.figure || at.degrees != 0 || outlined || mesh_.pieces() != 1) return {};
-  const auto& vertices = mesh_.vertices();
-  if (vertices.empty() || vertices.front().color.a != 255) return {};
-  // Its corners' roundness and soft edge stay in the edges' textures, with room to spare.
-  const float margin = std::min(item.radius * scale, std::min(at.width, at.height) / 2) + 3;
+  // An opaque fill, laid last (over its outline's band, if any).
+  if (item.kind != DrawItem::Kind::Box || item.figure || at.degrees != 0 || engine::ToRgba8(item.fill).a != 255 ||
+      mesh_.pieces() == 0 || mesh_.pieces() > 2)
+    return {};
+  // Its outline, its corners' roundness and soft edges stay in the edges' textures, with room to
+  // spare.
+  const float shorter = std::min(at.width, at.height);
+  const bool outlined = mesh_.pieces() == 2;
+  const float margin = std::min(item.radius * scale, shorter / 2) +
+                       (outlined ? std::min(item.outlineWidth * scale, shorter / 2) : 0) + 3;
   const int x0 = static_cast<int>(std::ceil(cx - at.width / 2 + margin));
   const int y0 = static_cast<int>(std::ceil(cy - at.height / 2 + margin));
   const int x1 = static_cast<int>(std::floor(cx + at.width / 2 - margin));
@@ -141,7 +171,7 @@ SDL_Rect ShapeCache::Inside(const DrawItem& item, const engine::PixelBox& at, fl
 
 // The edges around `inside` (above, below, left and right of it) rasterised into textures of
 // their own, by the same rules and from the same mesh as the whole would be.
-bool ShapeCache::Split(Entry& entry, const SDL_Rect& inside, int halfW, int halfH, int w, int h) {
+bool ShapeCache::Split(Entry& entry, const SDL_Rect& inside, engine::Color fill, int halfW, int halfH, int w, int h) {
   if (!white_) {
     const Uint32 white = 0xFFFFFFFFu;
     white_ = Upload(&white, 1, 1);  // blended as the whole texture's opaque pixels would be
@@ -152,8 +182,7 @@ bool ShapeCache::Split(Entry& entry, const SDL_Rect& inside, int halfW, int half
                              {x1, inside.y, w - x1, inside.h}};
   for (const SDL_Rect& e : edges) {
     if (e.w <= 0 || e.h <= 0) continue;
-    picture_.assign(static_cast<size_t>(e.w) * e.h, 0);
-    ShapePainter::RasterisePiece(mesh_, 0, picture_.data(), e.w, e.h, {e.x, e.y});
+    Compose(e);
     SDL_Texture* texture = Upload(picture_.data(), e.w, e.h);
     if (!texture) {
       Free(entry);
@@ -161,7 +190,7 @@ bool ShapeCache::Split(Entry& entry, const SDL_Rect& inside, int halfW, int half
     }
     entry.parts.push_back({texture, {e.x - halfW, e.y - halfH, e.w, e.h}});
   }
-  const engine::Rgba8 c = mesh_.vertices().front().color;
+  const engine::Rgba8 c = engine::ToRgba8(fill);
   entry.inside = {c.r, c.g, c.b, 255};
   entry.parts.push_back({nullptr, {inside.x - halfW, inside.y - halfH, inside.w, inside.h}});
   ++renders_;
@@ -175,33 +204,11 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const engine::Pix
   const int halfH = static_cast<int>(std::ceil((at.width * s + at.height * c) / 2)) + kPad;
   const int w = 2 * halfW + 1, h = 2 * halfH + 1;
   engine::BuildShapeMesh(mesh_, item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
-  const engine::Mesh& mesh = mesh_;
   if (static_cast<long>(w) * h > splitAbove_) {
     const SDL_Rect inside = Inside(item, at, scale, halfW + fx, halfH + fy);
-    if (inside.w > 0 && Split(entry, inside, halfW, halfH, w, h)) return;
+    if (inside.w > 0 && Split(entry, inside, item.fill, halfW, halfH, w, h)) return;
   }
-  // Each piece is rasterised alone onto transparent pixels, which then hold its colour and
-  // coverage; the pieces are laid over one another in order, as SDL would blend them onto a target.
-  const size_t size = static_cast<size_t>(w) * h;
-  picture_.assign(size, 0);
-  if (layer_.size() < size) layer_.assign(size, 0);
-  const SDL_Rect area{0, 0, w, h};
-  for (size_t i = 0; i < mesh.pieces(); ++i) {
-    if (i == 0) {  // onto nothing: its pixels as they are
-      ShapePainter::RasterisePiece(mesh, i, picture_.data(), w, h);
-      continue;
-    }
-    SDL_Rect r = ShapePainter::RasterisePiece(mesh, i, layer_.data(), w, h);
-    if (!SDL_IntersectRect(&r, &area, &r)) continue;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      Uint32* layer = &layer_[static_cast<size_t>(y) * w];
-      Uint32* out = &picture_[static_cast<size_t>(y) * w];
-      for (int x = r.x; x < r.x + r.w; ++x) {
-        out[x] = Over(out[x], layer[x]);
-        layer[x] = 0;
-      }
-    }
-  }
+  Compose({0, 0, w, h});
   SDL_Texture* texture = Upload(picture_.data(), w, h);
   if (!texture) return;
   entry.parts.push_back({texture, {-halfW, -halfH, w, h}});

@@ -7,7 +7,7 @@
 // blend them: the texture blitted onto a background gives the pixels drawing straight onto it
 // would, soft edges and overlapping pieces included. Every shape lands on the quarter pixel, so the picture
 // does not depend on what the cache holds; a shape is drawn straight only when no texture can be
-// made. A large opaque box of one piece (a panel, the ground) keeps only its edges as textures,
+// made. A large box with an opaque fill (a panel, the ground) keeps only its edges as textures,
 // rasterised the same way, and its inside, where every pixel is its colour, is filled: a first
 // frame then rasterises and uploads a few strips instead of a screenful of pixels.
 //
@@ -74,10 +74,12 @@ class ShapeCache {
     long frames = 0;  // how many frames used it
   };
   void Rasterise(Entry& entry, const engine::DrawItem& item, const engine::PixelBox& box, float scale, float fx, float fy);
-  // The inside of the mesh's one opaque piece that only its colour covers, in the texture's pixels
-  // (halfW, halfH the shape's place there); empty when the shape is not such a box.
+  // The inside of a box with an opaque fill that only the fill's colour covers, in the texture's
+  // pixels ((cx, cy) the shape's centre there); empty for any other shape.
   SDL_Rect Inside(const engine::DrawItem& item, const engine::PixelBox& box, float scale, float cx, float cy) const;
-  bool Split(Entry& entry, const SDL_Rect& inside, int halfW, int halfH, int w, int h);
+  bool Split(Entry& entry, const SDL_Rect& inside, engine::Color fill, int halfW, int halfH, int w, int h);
+  // The mesh's pixels in `window` of its texture, into picture_.
+  void Compose(const SDL_Rect& window);
   SDL_Texture* Upload(const Uint32* pixels, int w, int h);
   static void Free(Entry& entry);
 

@@ -231,7 +231,9 @@ TEST_F(ShapePainterTest, ALargeBoxFilledInsideIsPixelForPixelItsWholeTexture) {
       {"plain box", Item(Shape::Rect, ink, 150), {100.3f, 99.6f, 150.7f, 140.4f, 0}, 5},
       {"rounded box", Item(Shape::RoundedRect, ink, 160, 0.2f), {99.75f, 100.5f, 160, 120, 0}, 5},
       {"translucent box", Item(Shape::Rect, {0.2f, 0.8f, 0.4f, 0.6f}, 150), {100, 100, 150, 150, 0}, 1},
-      {"outlined box", Item(Shape::Rect, ink, 150, 0, Color::Hex(0xF2C94C), 6), {100, 100, 150, 150, 0}, 1},
+      {"outlined rounded box", Item(Shape::RoundedRect, ink, 150, 0.25f, Color::Hex(0xF2C94C), 6),
+       {100.5f, 100.25f, 150, 150, 0}, 5},
+      {"ring", Item(Shape::RoundedRect, {0, 0, 0, 0}, 150, 0.25f, Color::Hex(0xF2C94C), 6), {100, 100, 150, 150, 0}, 1},
   };
   auto grab = [&] {  // the colours (the frame has no alpha)
     SDL_RenderPresent(renderer_);
