@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/StoredPreferences.h"
-#include "driver/HeadlessDriver.h"
+#include "driver/RunHeadless.h"
 #include "scenes/GameOptions.h"
 #include "scenes/Scenes.h"
 #ifdef WORDSPINE_HAVE_SDL

@@ -15,6 +15,7 @@
 #include "engine/Renderers.h"
 #include "engine/Ui.h"
 #include "frontend/sdl/SoftwareFrame.h"
+#include "scenes/IconFigures.h"
 #include "scenes/ScreenLooks.h"
 
 namespace {
@@ -27,9 +28,9 @@ const engine::Sprite kTile{"tile", Color::Hex(0xFFFFFF), Shape::RoundedRect, 0.1
 const engine::Sprite kKey{"key", Color::Hex(0xFFFFFF), Shape::RoundedRect, 0.22f, {0, 0, 0, 0}};
 const engine::Sprite kPanel{"panel", Color::Hex(0x2E4057), Shape::Rect, 0, {0, 0, 0, 0}};
 const engine::Sprite kBadge{"badge", Color::Hex(0xF2B632), Shape::Circle, 0.5f, {0, 0, 0, 0}};
-const engine::Sprite kLock{"lock", Color::Hex(0x7A8699), Shape::Lock, 0, {0, 0, 0, 0}};
-const engine::Sprite kHome{"home", Color::Hex(0xFFFFFF), Shape::Home, 0, {0, 0, 0, 0}};
-const engine::Sprite kBack{"back", Color::Hex(0x37474F), Shape::Backspace, 0, {0, 0, 0, 0}};
+const engine::Sprite kLock = engine::FigureSprite("lock", Color::Hex(0x7A8699), figures::Lock, 0);
+const engine::Sprite kHome = engine::FigureSprite("home", Color::Hex(0xFFFFFF), figures::Home, 0);
+const engine::Sprite kBack = engine::FigureSprite("back", Color::Hex(0x37474F), figures::Backspace, 0);
 
 engine::RectTransform& Place(GameObject& parent, float x, float y, float w, float h) {
   GameObject& o = parent.scene().CreateObject("ui", &parent);

@@ -6,8 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
-#include "input/InputManager.h"
-#include "screens/UiManager.h"
 
 void WordManager::OnWordSpawned(WordScript* row) {
   _words.push_back(row);
@@ -63,13 +61,10 @@ engine::Sequence WordManager::UnLockLettersSequnce(WordScript* row, int coins) {
   }
   co_await engine::Wait{0.7f};
   SaveWords();
-  // A player who typed on into the next row meanwhile has already moved on: move once only.
-  InputManager* input = InputManager::Instance();
-  if (!input->_selectedWord || input->_selectedWord->IsSolved()) input->SelectNextWord();
-  GameManager* game = GameManager::Instance();
-  if (game->ui && !row->wordTiles.empty())
-    game->ui->FlyCoinsFromBoard(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), coins);
-  game->OnWordCorrect();
+  OnLettersLanded.Invoke();
+  if (!row->wordTiles.empty())
+    OnCoinsEarned.Invoke(row->wordTiles[row->wordTiles.size() / 2]->gameObject().position(), coins);
+  GameManager::Instance()->OnWordCorrect();
 }
 
 void WordManager::JumpTile(TileScript* tileToJump, TileScript* tileToCopy, const std::string& letter,
@@ -126,7 +121,7 @@ engine::Sequence WordManager::UnLockRandomLettersSequnce(std::string letters, en
 engine::Sequence WordManager::OnShowVertical() {
   int row = 0;
   for (auto* w : _words) {
-    InputManager::Instance()->SelectWord(w);
+    OnRowRevealed.Invoke(w);
     w->ShowVertical();
     AuidoManager::Instance()->OnRevealRow(row++);
     co_await engine::Wait{0.2f};

@@ -13,7 +13,6 @@
 #include "engine/Tween.h"
 #include "feedback/AuidoManager.h"
 #include "feedback/HapticManager.h"
-#include "input/InputManager.h"
 
 namespace {
 bool Contains(const std::vector<TileScript*>& list, const TileScript* t) {
@@ -170,7 +169,7 @@ std::string WordScript::SpokenLetters() const {
 
 void WordScript::CheckIfSolved() {
   if (_fieldTiles.size() != _word.size()) return;
-  InputManager::Instance()->OnWordSubmit();
+  WordManager::Instance()->OnRowJudged.Invoke();
   for (auto* t : _fieldTiles) {
     if (!t->IsCorrect()) {
       Statistics::Instance()->WrongRow();
@@ -341,7 +340,7 @@ engine::Sequence WordScript::WrongSequance() {
   ++_runningSequences;
   ++_wrongSequences;
   _animated = true;
-  InputManager::Instance()->RestKeys();
+  WordManager::Instance()->OnWrongTry.Invoke();
   engine::Engine::Get().platform().Announce("Not right: " + SpokenLetters() + ". Try again.");
   GameManager::Instance()->OnRowWrong(Index);
   AuidoManager::Instance()->OnWrong();
@@ -374,14 +373,14 @@ engine::Sequence WordScript::WrongSequance() {
   if (!wordTiles.empty()) SelectTile(wordTiles[0]);
   _animated = --_runningSequences > 0;
   --_wrongSequences;
-  InputManager::Instance()->RestKeys();
+  WordManager::Instance()->OnWrongTry.Invoke();
 }
 
 engine::Sequence WordScript::CorrectSequance() {
   // Said before the next row's clue, which the selection moving on announces.
   engine::Engine::Get().platform().Announce("Row " + std::to_string(Index + 1) + " solved: " + _word + ".");
   OnWordCorrect.Invoke(this);
-  InputManager::Instance()->OnWordSubmit();
+  WordManager::Instance()->OnRowJudged.Invoke();
   ++_runningSequences;
   _animated = true;
   AuidoManager::Instance()->OnSubmitPressed();

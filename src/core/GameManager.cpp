@@ -8,17 +8,22 @@
 #include "core/Statistics.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
-#include "input/CameraController.h"
-#include "screens/UiManager.h"
 
 int GameManager::Coin() const { return StoredPreferences::GetInt(pref::Coin); }
 
 void GameManager::SetCoin(int value) {
   StoredPreferences::SetInt(pref::Coin, value);
-  if (ui) ui->UpdatePowerUps();
+  OnCoinsChanged.Invoke();
 }
 
 void GameManager::Pay(int coins) { StoredPreferences::SetInt(pref::Coin, Coin() + coins); }
+
+void GameManager::PayLater(int coins) {
+  Pay(coins);
+  OnCoinsOwed.Invoke(coins);
+}
+
+void GameManager::Spend(const PowerUpKind& kind) { SetCoin(Coin() - kind.price); }
 
 int GameManager::PuzzleIndex() const { return StoredPreferences::GetInt(pref::PuzzleIndex); }
 void GameManager::SetPuzzleIndex(int value) { StoredPreferences::SetInt(pref::PuzzleIndex, value); }
@@ -71,9 +76,8 @@ int GameManager::OnRowSolved(bool paidBefore) {
   // Where nothing is recorded (the tutorial's practice) the row is paid when its letters have
   // jumped, as the tutorial's steps expect.
   if (!RecordsProgress()) return OnWordSubbmitCoin;
-  Pay(OnWordSubbmitCoin);
   // Its coin flies to the counter once the letters have jumped; the counter waits for it.
-  if (ui) ui->OweCoins(OnWordSubbmitCoin);
+  PayLater(OnWordSubbmitCoin);
   Statistics::Instance()->RowSolved();
   return OnWordSubbmitCoin;
 }
@@ -106,7 +110,7 @@ void GameManager::OnWordCorrect() {
     Pay(OnWordSubbmitCoin);
     Statistics::Instance()->RowSolved();
   }
-  if (ui) ui->UpdatePowerUps();
+  OnCoinsChanged.Invoke();
   OnWordCorrectDone.Invoke();
 }
 
@@ -120,12 +124,12 @@ const PowerUpKind* GameManager::FirstArmed() const {
 void GameManager::OnPowerUpUse() {
   armed.fill(false);
   OnPowerUpUsed.Invoke();
-  if (ui) ui->OnPowerUpUsed();
+  OnPowerUpsDisarmed.Invoke();
 }
 
 void GameManager::ResetPowerUps() {
   armed.fill(false);
-  if (ui) ui->OnPowerUpUsed();
+  OnPowerUpsDisarmed.Invoke();
 }
 
 void GameManager::OnLevelCleared() {
@@ -137,7 +141,7 @@ void GameManager::OnLevelCleared() {
   levelCompleted = !replay && !dailyDay && LevelIndex() > before;
   win = 1;
   // The count, the claim and the gift step of a clear land together, in this frame.
-  if (ui) ui->ClaimClear();
+  OnPuzzleCleared.Invoke();
   if (!dailyDay) {
     if (firstClear) Statistics::Instance()->PuzzleSolved(false);
   } else if (DailyRecord* daily = CurrentDaily(); !daily->solved) {
@@ -153,9 +157,9 @@ void GameManager::OnLevelCleared() {
 
 engine::Sequence GameManager::EndingSequence() {
   engine::Engine::Get().analytics().GameFinished(true, static_cast<float>(Coin()));
-  if (_camera) _camera->ZoomOut();
+  OnZoomOut.Invoke();
   co_await engine::Wait{endingTime};
-  if (ui) ui->OnGameOver(win);
+  OnGameOver.Invoke(win);
 }
 
 void GameManager::LoadGame() { LoadScene(SceneId::Game); }

@@ -1,7 +1,8 @@
-// The game flow controller, one per scene: coins, the current puzzle and level (kept in stored
-// preferences), the puzzle on the board, the armed power-up, the ending of a cleared puzzle, the
-// analytics reports, and every scene change. `ui` and `_camera` are set by the scene; either may
-// be absent (a created instance has only its defaults), and absent ones are skipped.
+// The game flow controller, one per scene: coins (the only writer of them), the current puzzle and
+// level (kept in stored preferences), the puzzle on the board, the armed power-up, the ending of a
+// cleared puzzle, the analytics reports, and every scene change. It tells what happened through
+// its callback lists: the screen and the tutorial subscribe at their start, the game scene wires
+// the board camera; a list nobody has joined does nothing.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,15 +15,12 @@
 #include "engine/CallbackList.h"
 #include "engine/Sequence.h"
 
-class UiManager;
-class CameraController;
 struct DailyRecord;
 
 class GameManager : public Singleton<GameManager> {
  public:
   float endingTime = 1;
   int OnWordSubbmitCoin = 1;
-  UiManager* ui = nullptr;
   // One armed flag per row of the power-up table; the named flags are views of it.
   std::array<bool, kPowerUpCount> armed{};
   bool& IsUsingUnlockLetter = armed[Slot(PowerUp::UnlockLetter)];
@@ -33,9 +31,19 @@ class GameManager : public Singleton<GameManager> {
   std::array<int, kPowerUpCount> levelToUnlock{};
   engine::CallbackList<> OnWordCorrectDone;
   engine::CallbackList<> OnPowerUpUsed;
+  // The coins changed: the counter and the power-up buttons show them.
+  engine::CallbackList<> OnCoinsChanged;
+  // Coins paid now whose flight to the counter starts later: the counter leaves them out until then.
+  engine::CallbackList<int> OnCoinsOwed;
+  // Every power-up was disarmed, used or reset (after OnPowerUpUsed): the hint closes.
+  engine::CallbackList<> OnPowerUpsDisarmed;
+  // A puzzle was cleared: its gift step claims it, in this frame.
+  engine::CallbackList<> OnPuzzleCleared;
+  // The ending: the board zooms out, and after endingTime the cleared screen shows (with `win`).
+  engine::CallbackList<> OnZoomOut;
+  engine::CallbackList<int> OnGameOver;
   int win = 0;
   LevelConteiner _currentLevel;
-  CameraController* _camera = nullptr;
   bool gameOver = false;
   // The calendar day of the daily puzzle on the board; none while a saga puzzle is played.
   std::optional<int64_t> dailyDay;
@@ -47,9 +55,11 @@ class GameManager : public Singleton<GameManager> {
 
   int Coin() const;
   void SetCoin(int value);
-  // Pays coins without refreshing the counter, which shows them when they fly in (the payment
-  // lands with the progress that earned it; the picture follows).
-  void Pay(int coins);
+  // Pays coins whose flight to the counter starts later (the payment lands with the progress that
+  // earned it; the picture follows): OnCoinsOwed.
+  void PayLater(int coins);
+  // Pays a power-up's price from its row of the table.
+  void Spend(const PowerUpKind& kind);
   int PuzzleIndex() const;
   void SetPuzzleIndex(int value);
   int LevelIndex() const;
@@ -105,5 +115,6 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   engine::Sequence EndingSequence();
+  void Pay(int coins);
   LevelProggress _replayRecord;
 };

@@ -74,7 +74,3 @@ class HeadlessDriver {
   engine::Engine& engine_;
   int shotWidth_ = kShotWidth, shotHeight_ = kShotHeight;
 };
-
-// `wordspine --headless ...` with its parsed options: runs the script or the monkey (Monkey.h) on
-// the platform `make` gives, and returns the exit status.
-int RunHeadless(const GameOptions& options, const HeadlessDriver::PlatformMaker& make);

@@ -6,7 +6,6 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/IconFigure.h"
 #include "engine/Ui.h"
 
 namespace engine {
@@ -47,11 +46,11 @@ const SpriteRenderer* CarrierOf(const GameObject& obj) {
 
 }  // namespace
 
-std::shared_ptr<const Figure> FrameBuilder::Icon(Shape shape, Color color) {
-  if (shape == Shape::Rect || shape == Shape::RoundedRect || shape == Shape::Circle) return nullptr;
-  auto key = std::make_tuple(static_cast<int>(shape), color.r, color.g, color.b, color.a);
+std::shared_ptr<const Figure> FrameBuilder::Icon(FigureFn figure, Color color) {
+  if (!figure) return nullptr;
+  auto key = std::make_tuple(figure, color.r, color.g, color.b, color.a);
   auto& slot = icons_[key];
-  if (!slot) slot = std::make_shared<const Figure>(IconFigure(shape, color));
+  if (!slot) slot = std::make_shared<const Figure>(figure(color));
   return slot;
 }
 
@@ -216,16 +215,18 @@ void FrameBuilder::AddSprite(const Sprite* sprite, const CanvasBox& box, Color t
     AddShape(Shape::Rect, box, tint, 0, {0, 0, 0, 0});
     return;
   }
-  AddShape(sprite->shape, box, Multiply(sprite->color, tint), sprite->radius, Multiply(sprite->outline, {1, 1, 1, tint.a}));
+  AddShape(sprite->shape, box, Multiply(sprite->color, tint), sprite->radius, Multiply(sprite->outline, {1, 1, 1, tint.a}),
+           sprite->figure);
 }
 
-void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline) {
+void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline,
+                            FigureFn figure) {
   if (box.width <= 0 || box.height <= 0) return;
   const float shorter = std::min(box.width, box.height);
   DrawItem item;
   item.box = box;
   item.fill = color;
-  if (shape == Shape::Rect || shape == Shape::RoundedRect || shape == Shape::Circle) {
+  if (shape != Shape::Figure) {
     if (color.a <= 0 && outline.a <= 0) return;
     item.kind = shape == Shape::Circle ? DrawItem::Kind::Ellipse : DrawItem::Kind::Box;
     if (shape == Shape::RoundedRect) item.radius = std::clamp(radiusShare, 0.0f, 0.5f) * shorter;
@@ -236,7 +237,8 @@ void FrameBuilder::AddShape(Shape shape, const CanvasBox& box, Color color, floa
   } else {
     if (color.a <= 0) return;
     item.kind = DrawItem::Kind::Figure;
-    item.figure = Icon(shape, color);
+    item.figure = Icon(figure, color);
+    if (!item.figure) return;
   }
   list_.items.push_back(std::move(item));
 }

@@ -3,10 +3,10 @@
 // they sit on), then the UI canvases in the event system's draw order (images with fill and
 // rotation, labels, switches, dimmed disabled controls, pressed buttons, highlight and focus
 // rings, scroll views clipped to their viewport), every look decided by the engine's FrameLooks,
-// laid out for an output size.
+// laid out for an output size, every label fitted into its box (TextMeasure::Fit).
 //
-// Owns the list it returns (valid until the next Build) and the figures of the icons it has
-// met; one per painter, main thread, after Engine::Step.
+// Owns the list it returns (valid until the next Build), the figures of the icons it has met and
+// the labels it has fitted; one per painter, main thread, after Engine::Step.
 #pragma once
 #include <map>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "engine/DrawList.h"
 #include "engine/FrameLooks.h"
 #include "engine/Painter.h"
+#include "engine/Sprite.h"
 #include "engine/TextMeasure.h"
 
 namespace engine {
@@ -52,15 +53,16 @@ class FrameBuilder {
   void AddUiObject(GameObject& obj);
   void SetClip(const ClipBox& clip);
   void AddSprite(const Sprite* sprite, const CanvasBox& box, Color tint);
-  void AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline);
+  void AddShape(Shape shape, const CanvasBox& box, Color color, float radiusShare, Color outline,
+                FigureFn figure = nullptr);
   void AddSwitch(const CanvasBox& box, bool on, bool dimmed);
   void AddRing(const CanvasBox& box, const Sprite* look, Color color, float share, float minPixels);
   void AddText(const Text& text, Vector2 anchor, float fontSize, float maxWidth, float maxHeight, bool dimmed);
   Color Dim(Color c) const;
   // The label fitted into its box for this output, remembered: the same labels come every frame.
   const FittedText& Fitted(const std::string& text, float fontSize, bool bold, float maxWidth, float maxHeight);
-  // The icon's figure, made once per shape and colour and shared by every list (null for boxes).
-  std::shared_ptr<const Figure> Icon(Shape shape, Color color);
+  // The icon's figure, made once per figure function and colour and shared by every list.
+  std::shared_ptr<const Figure> Icon(FigureFn figure, Color color);
 
   DrawList list_;
   FrameLooks looks_;
@@ -69,7 +71,7 @@ class FrameBuilder {
   const PointerHandler* pressed_ = nullptr;  // this frame's held control
   const PointerHandler* focused_ = nullptr;  // and the keyboard's
   std::vector<WorldItem> world_;  // scratch, kept to reuse its memory
-  std::map<std::tuple<int, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
+  std::map<std::tuple<FigureFn, float, float, float, float>, std::shared_ptr<const Figure>> icons_;
   std::map<std::tuple<std::string, float, bool, float, float, float>, FittedText> fitted_;
 };
 

@@ -1,7 +1,9 @@
 // What the middle asks of a platform's painter: paint one frame given as data (DrawList.h). The
-// engine's FrameBuilder turns the current scene into that list; the painter maps canvas units to
-// pixels through the list's letterbox and paints it, and may keep whatever it likes between
-// frames (rasterised shapes, text, the last picture) to paint the next one faster.
+// engine's FrameBuilder turns the current scene into that list, with every label fitted (its size
+// and lines decided); the painter maps canvas units to pixels through the list's letterbox, draws
+// shapes as the triangles BuildShapeMesh makes of them (ShapeMesh.h) and each text line at its
+// size where the list puts it, and may keep whatever it likes between frames (rasterised shapes,
+// text, the last picture) to paint the next one faster. src/frontend/template has one to start from.
 //
 // The slots:
 //   outputSize  the output's size in pixels now, which the frame is laid out for;

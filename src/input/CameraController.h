@@ -9,8 +9,9 @@
 // (a phone turned), and the board is framed again then. On a landscape screen the controls stand
 // beside the board (`beside`, docked at the right) instead of below it: the view is the canvas
 // left of them, from the bottom edge. Where the view is wider than a phone's canvas the tiles may
-// grow with it, up to `widest` times (a tablet). At the end of a puzzle it zooms out to
-// show the whole board. The scene configures it; CameraScroll reads the range.
+// grow with it, up to `widest` times (a tablet). At the end of a puzzle (the GameManager's
+// OnZoomOut, which the scene wires to it) it zooms out to show the whole board. The scene
+// configures it; CameraScroll reads the range.
 #pragma once
 #include "engine/Camera.h"
 #include "engine/Component.h"

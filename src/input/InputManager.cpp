@@ -17,6 +17,14 @@
 #include "input/KeyboardManger.h"
 
 void InputManager::Start() {
+  WordManager* board = WordManager::Instance();
+  board->OnRowJudged.Add([this] { OnWordSubmit(); });
+  board->OnWrongTry.Add([this] { RestKeys(); });
+  board->OnRowRevealed.Add([this](WordScript* row) { SelectWord(row); });
+  // A player who typed on into the next row meanwhile has already moved on: move once only.
+  board->OnLettersLanded.Add([this] {
+    if (!_selectedWord || _selectedWord->IsSolved()) SelectNextWord();
+  });
   Invoke("OnGameStart", 0.5f, [this] { OnGameStart(); });
   _camera = engine::Camera::main();
   UILayer = engine::Layers::NameToLayer("UI");
@@ -180,9 +188,9 @@ void InputManager::ApplyTap(TileScript* tile) {
     WordScript* row = RowOf(tile);
     const bool open = row && !row->IsSolved();
     // One that would change nothing stays armed and costs nothing.
-    if (!(this->*armed->apply)(tile)) return;
+    if (!Apply(armed->effect, tile)) return;
     if (open) game->OnRowHelped(row->Index);
-    game->SetCoin(game->Coin() - StoredPreferences::GetInt(armed->key));
+    game->Spend(*armed);
     Statistics::Instance()->PowerUpUsed(armed->id);
     game->OnPowerUpUse();
     return;
@@ -200,6 +208,16 @@ void InputManager::ApplyTap(TileScript* tile) {
 namespace {
 bool Revealed(TileScript* tile, WordScript* row) { return tile->IsSolved() || (row && row->IsSolved()); }
 }  // namespace
+
+bool InputManager::Apply(PowerUpEffect effect, TileScript* tile) {
+  switch (effect) {
+    case PowerUpEffect::RevealLetter: return RevealLetter(tile);
+    case PowerUpEffect::RevealRandomLetters: return RevealRandomLetters(tile);
+    case PowerUpEffect::KeepWordKeys: return KeepWordKeys(tile);
+    case PowerUpEffect::RevealWord: return RevealWord(tile);
+  }
+  return false;
+}
 
 bool InputManager::RevealLetter(TileScript* tile) {
   if (Revealed(tile, RowOf(tile))) return false;

@@ -2,12 +2,15 @@
 // previous unsolved row, writes key presses into the selected row, turns a released tap on a tile
 // into a cursor move, a row selection or the armed power-up, and starts the end of the puzzle when
 // no unsolved row is left. `scroll`, `clueDisplay` and `keyboard` are set by the scene. Keys and
-// taps that arrive before the first selection are kept and played once it is made.
+// taps that arrive before the first selection are kept and played once it is made. From its start
+// it hears the board's registry: a row being judged, a wrong try, a solved row's letters landed,
+// each row of the ending's reveal.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/PowerUps.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -49,8 +52,9 @@ class InputManager : public Singleton<InputManager> {
   void RestKeys();
   void Eneable() { _disable = false; }
 
-  // Power-up effects, applied through the power-up table; each returns false, having changed
-  // nothing, when the tapped tile gives it nothing to do.
+  // Power-up effects, applied through the power-up table's effect; each returns false, having
+  // changed nothing, when the tapped tile gives it nothing to do.
+  bool Apply(PowerUpEffect effect, TileScript* tile);
   bool RevealLetter(TileScript* tile);
   bool RevealWord(TileScript* tile);
   bool RevealRandomLetters(TileScript* tile);

@@ -1,8 +1,14 @@
 #include "scenes/BoardLooks.h"
 
+#include <array>
+#include <string>
+
+#include "scenes/IconFigures.h"
+
 namespace looks {
 using engine::Color;
 using engine::Shape;
+using engine::FigureSprite;
 using engine::Sprite;
 
 const Color kBackground = Color::Hex(0x1E2A47);
@@ -21,7 +27,7 @@ const Sprite kTileSpecialCursor{"tile.special.cursor", Color::Hex(0xF29E38), Sha
 const Sprite kTileWrong{"tile.wrong", Color::Hex(0xE5534B), Shape::RoundedRect, 0.18f, Color::Hex(0xA8322C)};
 const Sprite kTileCorrect{"tile.correct", Color::Hex(0x4CC38A), Shape::RoundedRect, 0.18f, Color::Hex(0x2E8C5E)};
 const Sprite kJumpGlow{"jump.glow", Color::Hex(0xFFF3B0, 0.55f), Shape::Circle, 0.5f};
-const Sprite kBurst{"burst", Color::Hex(0xFFE38A, 0.9f), Shape::Star, 0.5f};
+const Sprite kBurst = FigureSprite("burst", Color::Hex(0xFFE38A, 0.9f), figures::Star, 0.5f);
 
 const Sprite kKeyboardPanel{"keyboard.panel", Color::Hex(0x15203A), Shape::Rect, 0};
 const Sprite kKey{"key", Color::Hex(0xE8EDF6), Shape::RoundedRect, 0.16f, Color::Hex(0xAEB8CC)};
@@ -30,19 +36,19 @@ const Sprite kClueStrip{"clue.strip", Color::Hex(0x2C3B63), Shape::RoundedRect, 
 
 const Sprite kFlyingCoin{"coin.flying", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
 const Sprite kStripSolved{"strip.solved", Color::Hex(0x9ED8CF), Shape::Circle, 0.5f, kAccent};
-const Sprite kStripSolvedMark{"strip.solved.mark", kAccent, Shape::Check, 0.2f};
+const Sprite kStripSolvedMark = FigureSprite("strip.solved.mark", kAccent, figures::Check, 0.2f);
 const Sprite kGiftStep{"gift.step", Color::Hex(0x111A26), Shape::Rect, 0};
 const Sprite kOutlineButton{"button.outline", Color::Hex(0x111A26, 0), Shape::RoundedRect, 0.3f, kMuted};
 const Sprite kHomeChoice{"button.home", Color::Hex(0x2B3A4E), Shape::RoundedRect, 0.3f, kAccent};
 
-const Sprite* PowerUpIcon(Shape shape) {
-  static const Sprite icons[] = {{"power-up.reveal-letter", kPaper, Shape::RevealLetter, 0},
-                                 {"power-up.reveal-letters", kPaper, Shape::RevealLetters, 0},
-                                 {"power-up.show-keys", kPaper, Shape::ShowKeys, 0},
-                                 {"power-up.reveal-word", kPaper, Shape::RevealWord, 0}};
-  for (const Sprite& icon : icons)
-    if (icon.shape == shape) return &icon;
-  return nullptr;
+const Sprite& PowerUpIcon(const PowerUpKind& row) {
+  static const auto icons = [] {
+    std::array<Sprite, kPowerUpCount> made;
+    for (const PowerUpKind& kind : PowerUps())
+      made[Slot(kind.id)] = FigureSprite(std::string("power-up.") + kind.key, kPaper, kind.icon.get(), 0);
+    return made;
+  }();
+  return icons[Slot(row.id)];
 }
 
 }  // namespace looks

@@ -1,6 +1,7 @@
 // The board's looks: tile sprites for every state, the jumping letter, the burst, the keyboard,
 // the power-up pictures and the in-game feedback, named once; the shared colours (kInk, kPaper) are the screens' palette.
 #pragma once
+#include "core/PowerUps.h"
 #include "engine/Sprite.h"
 #include "scenes/ScreenLooks.h"
 
@@ -33,7 +34,7 @@ extern const engine::Sprite kStripSolved, kStripSolvedMark;  // a solved puzzle'
 extern const engine::Sprite kGiftStep;         // the marks between the gift bar's fifths
 extern const engine::Sprite kOutlineButton;    // a secondary choice: outlined, no fill
 extern const engine::Sprite kHomeChoice;       // the second primary choice
-// The picture of a power-up button for the table's icon shape.
-const engine::Sprite* PowerUpIcon(engine::Shape shape);
+// The picture of a power-up button: the row's icon in the buttons' colour, one sprite per row.
+const engine::Sprite& PowerUpIcon(const PowerUpKind& row);
 
 }  // namespace looks

@@ -5,7 +5,7 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
-#include "content/LevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 #include "core/DailyStore.h"
 #include "core/GameManager.h"
 #include "core/SavingManager.h"
@@ -24,6 +24,7 @@
 #include "input/KeyboardManger.h"
 #include "input/PhysicalKeyboard.h"
 #include "scenes/BoardLooks.h"
+#include "scenes/IconFigures.h"
 #include "scenes/Layout.h"
 #include "scenes/UiBuilder.h"
 
@@ -149,7 +150,7 @@ void BuildKeyboard(GameObject& parent, BoardParts& parts) {
       auto& key = ui::Node(row.gameObject(), "Key.backspace", {0.5f, 0.5f}, {x, 0}, {backspaceWidth, layout::kKeyHeight});
       engine::Button& button = ui::MakeButton(key, &looks::kBackspaceKey);
       auto& icon = ui::Node(key.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 70});
-      static const engine::Sprite kIcon{"backspace.icon", looks::kInk, engine::Shape::Backspace, 0};
+      static const engine::Sprite kIcon = engine::FigureSprite("backspace.icon", looks::kInk, figures::Backspace, 0);
       ui::AddImage(icon, &kIcon).raycastTarget = false;
       KeyScript& ks = key.gameObject().AddComponent<KeyScript>();
       KeyScript* ksp = &ks;
@@ -214,9 +215,9 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   });
 
   parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>([&](GameManager& g) {
-    g._camera = parts.cameraController;
     g.levelToUnlock = tuning::kLevelToUnlock;
   });
+  parts.game->OnZoomOut.Add([camera = parts.cameraController] { camera->ZoomOut(); });
   scene.CreateObject("WordManager").AddComponent<WordManager>([](WordManager& w) {
     w.jumpTime = tuning::kJumpTime;
     w.jumpingTile = JumpingTileTemplate();
@@ -238,7 +239,6 @@ BoardParts BuildBoard(Scene& scene, bool saveData, size_t puzzleCount) {
   parts.canvas = &canvas;
   parts.screen = BuildGameScreen(scene, canvas);
   parts.cameraController->beside = parts.screen.controls;
-  parts.game->ui = parts.screen.ui;
   // The keyboard and the clue belong to the in-game panel's controls; the cleared screen replaces the panel.
   GameObject& controls = parts.screen.controls->gameObject();
   BuildKeyboard(controls, parts);

@@ -141,7 +141,7 @@ PowerUpButton BuildPowerUp(GameObject& panel, const PowerUpKind& entry, float ce
   GameObject& root = rt.gameObject();
   auto& button = ui::MakeButton(rt, &looks::kPowerUpButton);
   auto& iconRt = ui::Node(root, "Icon", {0.5f, 0.5f}, {-26, 0}, {kPowerUpIconWidth, height - 34});
-  auto& icon = Picture(iconRt, *looks::PowerUpIcon(entry.icon));
+  auto& icon = Picture(iconRt, looks::PowerUpIcon(entry));
   auto& badge = ui::Node(root, "PriceBadge", {1, 1}, {-kBadgeSize / 2 - 4, -kBadgeSize / 2 - 4}, {kBadgeSize, kBadgeSize});
   Picture(badge, looks::kPriceBadge);
   auto& price = ui::Label(badge.gameObject(), "Price", "", looks::kSmallFont, looks::kInk);

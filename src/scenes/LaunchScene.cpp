@@ -95,6 +95,7 @@ void BuildLaunchScene(engine::Scene& scene, const LevelConteiner& tutorialPuzzle
   Tutorial& tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>([&](Tutorial& t) {
     t.wordTemplate = RowTemplate();
     t.power = parts.screen.powerUps[Slot(PowerUp::UnlockLetter)];
+    t.ui = parts.screen.ui;
     t.title = kTitle;
     t.tutorial = tutorialPuzzle;
     t._spaceing = tuning::kColumnSpacing;

@@ -1,9 +1,12 @@
 #include "scenes/ScreenLooks.h"
 
+#include "scenes/IconFigures.h"
+
 namespace looks {
 
 using engine::Color;
 using engine::Shape;
+using engine::FigureSprite;
 using engine::Sprite;
 
 const Color kNight = Color::Hex(0x111A26);
@@ -46,27 +49,27 @@ const engine::FrameLooks kFrameLooks{
 const Sprite kHeaderBar{"header-bar", kNight, Shape::Rect, 0};
 
 const Sprite kQuitShade{"quit-shade", kShade, Shape::Rect, 0};
-const Sprite kHomeIcon{"home", kPaper, Shape::Home, 0.2f};
+const Sprite kHomeIcon = FigureSprite("home", kPaper, figures::Home, 0.2f);
 const Sprite kCoinIcon{"coin", kGold, Shape::Circle, 0.5f, Color::Hex(0xB8913A)};
 
 const Sprite kStripEntry{"strip-entry", kPaper, Shape::Circle, 0.5f, kMuted};
-const Sprite kBonusMarker{"bonus", kGold, Shape::Gift, 0.2f};
-const Sprite kBossMarker{"boss", kCoral, Shape::Star, 0.2f};
+const Sprite kBonusMarker = FigureSprite("bonus", kGold, figures::Gift, 0.2f);
+const Sprite kBossMarker = FigureSprite("boss", kCoral, figures::Star, 0.2f);
 
 const Sprite kPowerUpButton{"power-up", kSlate, Shape::RoundedRect, 0.25f, kAccent};
 const Sprite kPowerUpIcon{"power-up-icon", kPaper, Shape::RoundedRect, 0.25f};
 const Sprite kPriceBadge{"price-badge", kGold, Shape::Circle, 0.5f};
 const Sprite kLockOverlay{"lock-overlay", kShade, Shape::RoundedRect, 0.25f};
-const Sprite kLockIcon{"lock", Color::Hex(0xB7C1CC), Shape::Lock, 0.2f};
+const Sprite kLockIcon = FigureSprite("lock", Color::Hex(0xB7C1CC), figures::Lock, 0.2f);
 
 const Sprite kHintPanel{"hint", kNight, Shape::RoundedRect, 0.25f, kAccent};
 const Sprite kToast{"toast", kNight, Shape::RoundedRect, 0.25f, kCoral};
 
 const Sprite kBackdrop{"game-over", Color::Hex(0x111A26), Shape::Rect, 0};  // opaque: the board stays hidden
 const Sprite kWordTile{"word-tile", kPaper, Shape::RoundedRect, 0.2f, kAccent};
-const Sprite kChest{"chest", kGold, Shape::Chest, 0.2f};
-const Sprite kGift{"gift", kGold, Shape::Gift, 0.2f};
-const Sprite kGiftBurst{"gift.burst", Color::Hex(0xFFE38A, 0.85f), Shape::Star, 0.5f};
+const Sprite kChest = FigureSprite("chest", kGold, figures::Chest, 0.2f);
+const Sprite kGift = FigureSprite("gift", kGold, figures::Gift, 0.2f);
+const Sprite kGiftBurst = FigureSprite("gift.burst", Color::Hex(0xFFE38A, 0.85f), figures::Star, 0.5f);
 const Sprite kBarTrack{"bar-track", kTrack, Shape::RoundedRect, 0.5f};
 const Sprite kGiftFill{"gift-fill", kGold, Shape::RoundedRect, 0.5f};
 

@@ -146,7 +146,7 @@ HowToPlay& BuildHowToPlay(GameObject& page) {
     auto& button = ui::Node(p4, "PowerUp", {0.5f, 0.5f}, {x, 0}, {180, 160});
     Picture(button, looks::kPowerUpButton);
     Picture(ui::Node(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}),
-            *looks::PowerUpIcon(kinds[k].icon));
+            looks::PowerUpIcon(kinds[k]));
   }
   pages.push_back(help.page);
 

@@ -94,7 +94,7 @@ StatsDisplay& BuildStatsPage(GameObject& page) {
                           {cell, kPowerUpIconSize});
     float iconX = -(kPowerUpIconSize + looks::kSpaceS + kPowerUpCountWidth) / 2 + kPowerUpIconSize / 2;
     Picture(ui::Node(slot.gameObject(), "Icon", {0.5f, 0.5f}, {iconX, 0}, {kPowerUpIconSize, kPowerUpIconSize}),
-            *looks::PowerUpIcon(kinds[k].icon));
+            looks::PowerUpIcon(kinds[k]));
     auto& countRt = ui::Node(slot.gameObject(), "Count", {0.5f, 0.5f},
                              {iconX + kPowerUpIconSize / 2 + looks::kSpaceS + kPowerUpCountWidth / 2, 0},
                              {kPowerUpCountWidth, kPowerUpIconSize});

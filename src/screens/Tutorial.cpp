@@ -13,13 +13,13 @@
 void Tutorial::Start() {
   GameManager* game = GameManager::Instance();
   game->SetCoin(5);
-  if (!title.empty() && game->ui && game->ui->_levelText) game->ui->_levelText->text = title;
+  if (!title.empty() && ui && ui->_levelText) ui->_levelText->text = title;
   activeTut = tuts.empty() ? nullptr : tuts.front();
   GenerateLevel(tutorial);
   game->OnWordCorrectDone.Add([this] { OnWordCorrectDone(); });
   game->OnPowerUpUsed.Add([this] { NextStep(); });
-  if (game->ui) {
-    game->ui->OnWordSpelled.Add([this] {
+  if (ui) {
+    ui->OnWordSpelled.Add([this] {
       _wordSpelled = true;
       ShowNextStep();
     });

@@ -14,11 +14,14 @@
 
 class WordScript;
 class PoweUpDisplay;
+class UiManager;
 
 class Tutorial : public engine::Component {
  public:
   engine::Template<WordScript> wordTemplate;
   PoweUpDisplay* power = nullptr;
+  // The in-game screen: its title, and the word it spells when the puzzle is over; optional.
+  UiManager* ui = nullptr;
   std::vector<engine::GameObject*> tuts;
   engine::GameObject* activeTut = nullptr;
   int tutIndex = 0;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "board/WordManager.h"
 #include "core/DailyData.h"
 #include "core/DailyText.h"
 #include "core/GameManager.h"
@@ -34,8 +35,19 @@ LevelProggress* UiManager::CurrentRecord() {
   return GameManager::Instance()->CurrentRecord();
 }
 
+void UiManager::Listen() {
+  GameManager* gm = GameManager::Instance();
+  gm->OnCoinsChanged.Add([this] { UpdatePowerUps(); });
+  gm->OnCoinsOwed.Add([this](int coins) { OweCoins(coins); });
+  gm->OnPowerUpsDisarmed.Add([this] { OnPowerUpUsed(); });
+  gm->OnPuzzleCleared.Add([this] { ClaimClear(); });
+  gm->OnGameOver.Add([this](int place) { OnGameOver(place); });
+  WordManager::Instance()->OnCoinsEarned.Add([this](engine::Vector3 at, int coins) { FlyCoinsFromBoard(at, coins); });
+}
+
 void UiManager::OnGameStart() {
   GameManager* gm = GameManager::Instance();
+  Listen();
   ChangePanel(inGamePanel);
   gm->StartGame();
   const bool daily = gm->dailyDay.has_value();
@@ -249,8 +261,7 @@ void UiManager::ClaimClear() {
   }
   if (clear_.bar >= 1) {
     SetGiftProgress(0);
-    gm->Pay(kGiftCoins);
-    OweCoins(kGiftCoins);  // they fly in when the gift opens
+    gm->PayLater(kGiftCoins);  // they fly in when the gift opens
   }
 }
 

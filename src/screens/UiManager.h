@@ -4,8 +4,9 @@
 // A daily puzzle is titled DAILY with its date below in the strip's place, and clears to SHARE
 // and HOME.
 // One is placed per game scene (and in the tutorial's launch scene); the scene configures every
-// reference below except `_levelDisplay`, which may be absent. GameManager holds it as `ui` and
-// calls UpdatePowerUps, OnPowerUpUsed and OnGameOver; the screen's controls call the handlers.
+// reference below except `_levelDisplay`, which may be absent. At its start it subscribes to the
+// GameManager's lists (UpdatePowerUps, OweCoins, OnPowerUpUsed, ClaimClear, OnGameOver) and to the
+// board's coins of a solved row (FlyCoinsFromBoard); the screen's controls call the handlers.
 // Main thread only; its delayed calls and sequences end with the scene.
 #pragma once
 #include <array>
@@ -150,6 +151,7 @@ class UiManager : public engine::Component {
 
  private:
   void OnGameStart();
+  void Listen();
   void PulseCounter();
   void EaseIn(engine::GameObject& panel);
   void ChangePanel(engine::GameObject* panel);

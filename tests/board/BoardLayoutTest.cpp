@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "content/LevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 
 namespace {
 

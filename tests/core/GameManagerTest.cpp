@@ -175,9 +175,9 @@ class GameManagerWiringTest : public EngineTest {
         c.border = 2;
         c.bound.SetMinMax({-3, -8, 0}, {3, 0, 0});
       });
-      gm = &s.CreateObject("game").AddComponent<GameManager>([&](GameManager& g) { g._camera = &controller; });
+      gm = &s.CreateObject("game").AddComponent<GameManager>();
+      gm->OnZoomOut.Add([&controller] { controller.ZoomOut(); });  // as the game scene wires it
       screen = BuildGameScreen(s, ui::MakeCanvas(s, "canvas"));
-      gm->ui = screen.ui;
     });
     engine().LoadScene(2);
     Frames(1);
@@ -200,6 +200,15 @@ TEST_F(GameManagerWiringTest, UsingOrResettingPowerUpsHidesTheHint) {
     (gm->*disarm)();
     EXPECT_FALSE(Shown("PowerUpHint"));
   }
+}
+
+TEST_F(GameManagerWiringTest, ThePowerUpUsedCallbacksRunBeforeTheScreenClosesTheHint) {
+  screen.ui->OnPoweUpSelected("Tap a tile");
+  bool shownToCallbacks = false;
+  gm->OnPowerUpUsed.Add([&] { shownToCallbacks = Shown("PowerUpHint"); });
+  gm->OnPowerUpUse();
+  EXPECT_TRUE(shownToCallbacks);
+  EXPECT_FALSE(Shown("PowerUpHint"));
 }
 
 TEST_F(GameManagerWiringTest, ClearingZoomsOutAndOpensTheGameOverPanelAfterEndingTime) {

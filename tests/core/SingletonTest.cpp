@@ -50,7 +50,6 @@ TEST_F(EngineTest, AMissingServiceIsCreatedWithItsDefaultsAndAwakensBeforeReturn
   EXPECT_EQ(gm->gameObject().name, "GameManager (Singleton)");
   EXPECT_FLOAT_EQ(gm->endingTime, 1.0f);
   EXPECT_EQ(gm->OnWordSubbmitCoin, 1);
-  EXPECT_EQ(gm->ui, nullptr);
 
   std::ofstream(savePath()) << R"({"levelProggress":[{"level":"1,a","claimed":true,"wordData":[]},{"level":"2,b","claimed":false,"wordData":[]}]})";
   SavingManager* saving = SavingManager::Instance();

@@ -262,9 +262,11 @@ TEST_F(FrameBuilderTest, PaintOrderIsWorldThenCanvasesWithRingsAndLettersOverThe
   EXPECT_EQ(ring.outline, looks::kFrameLooks.highlight);
 }
 
+engine::Figure Dot(Color c) { return {{{engine::FigurePiece::Kind::Ellipse, {{0, 0}, {0.3f, 0.3f}}, 0, false, c}}}; }
+
 TEST_F(FrameBuilderTest, ASpriteIsItsColourTimesTheTintAndIconsAreSharedFigures) {
   const engine::Sprite tile{"tile", Color::Hex(0xFFFFFF), engine::Shape::RoundedRect, 0.2f, Color::Hex(0x806040)};
-  const engine::Sprite star{"star", Color::Hex(0xE76F51), engine::Shape::Star, 0, {0, 0, 0, 0}};
+  const engine::Sprite star = engine::FigureSprite("star", Color::Hex(0xE76F51), Dot, 0);
   Build([&](engine::Scene& s) {
     MakeCamera(s);
     MakeSprite(s, {-1, 0, 0}, Color::Hex(0xFFD36B, 0.5f), &tile);
@@ -280,7 +282,7 @@ TEST_F(FrameBuilderTest, ASpriteIsItsColourTimesTheTintAndIconsAreSharedFigures)
   const DrawItem& icon = first.items[2];
   ASSERT_EQ(icon.kind, DrawItem::Kind::Figure);
   ASSERT_TRUE(icon.figure);
-  EXPECT_FALSE(icon.figure->pieces.empty());
+  EXPECT_EQ(*icon.figure, Dot(Color::Hex(0xE76F51)));  // the sprite's figure in its colour
   EXPECT_EQ(builder.Build(engine(), {540, 960}).items[2].figure, icon.figure);  // made once
 }
 

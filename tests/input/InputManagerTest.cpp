@@ -39,6 +39,14 @@ TEST_F(InputTest, RevealOneLetterTakesThePriceAndDisarms) {
   EXPECT_EQ(Selected(), 0);  // a power-up does not move the selection
 }
 
+TEST_F(InputTest, APowerUpCostsThePriceOfItsRowNotAStoredCopy) {
+  Open();
+  StoredPreferences::SetInt(pref::UnlockLetter, 3);
+  game()->IsUsingUnlockLetter = true;
+  driver->TapTile(1, 2);
+  EXPECT_EQ(game()->Coin(), 5 - PowerUps()[Slot(PowerUp::UnlockLetter)].price);
+}
+
 // Each of these taps would change nothing: the power-up is neither paid for nor disarmed.
 TEST_F(InputTest, APowerUpThatWouldChangeNothingCostsNothingAndStaysArmed) {
   Open();

@@ -39,7 +39,6 @@ class GameScreenTest : public ScreenTest {
         g.SetCurrentLevel(puzzle);
       });
       screen = BuildGameScreen(s, ui::MakeCanvas(s, "GameCanvas"));
-      gm->ui = screen.ui;
     });
     engine().RegisterScene(1, [](engine::Scene&) {});
     Load(2);

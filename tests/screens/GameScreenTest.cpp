@@ -23,6 +23,23 @@ TEST_F(GameScreenTest, ControlsAreLargeAndApartAndTheBoardBandStaysClear) {
   ExpectRoomyControlsApart(*engine().scene());
 }
 
+// Every button shows its own row's icon, whatever the table holds.
+TEST_F(GameScreenTest, EachPowerUpButtonShowsItsRowsIcon) {
+  Open(6);
+  for (const PowerUpKind& row : PowerUps()) {
+    engine::GameObject* button = engine().scene()->Find(std::string("PowerUp.") + row.key);
+    ASSERT_TRUE(button) << row.key;
+    engine::GameObject* icon = nullptr;
+    for (engine::GameObject* child : button->children())
+      if (child->name == "Icon") icon = child;
+    ASSERT_TRUE(icon && icon->GetComponent<engine::Image>()) << row.key;
+    const engine::Sprite* look = icon->GetComponent<engine::Image>()->sprite;
+    ASSERT_TRUE(look) << row.key;
+    EXPECT_EQ(look->shape, engine::Shape::Figure) << row.key;
+    EXPECT_EQ(look->figure, row.icon.get()) << row.key;
+  }
+}
+
 TEST_F(GameScreenTest, PressingAnAffordablePowerUpArmsItAndShowsItsHint) {
   Open(0);
   driver->TapButton("PowerUp.UnlockLetter");

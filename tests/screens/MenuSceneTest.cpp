@@ -63,8 +63,8 @@ class MenuSceneTest : public ScreenTest {
   void Open() {
     engine().RegisterScene(1, [this](Scene& s) { BuildMenuScene(s, pack); });
     engine().RegisterScene(2, [](Scene& s) {
-      GameManager& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
-      gm.ui = BuildGameScreen(s, ui::MakeCanvas(s, "GameCanvas")).ui;
+      s.CreateObject("GameManager").AddComponent<GameManager>();
+      BuildGameScreen(s, ui::MakeCanvas(s, "GameCanvas"));
     });
     engine().RegisterScene(3, [](Scene&) {});
     Load(1);

@@ -7,6 +7,7 @@
 #include "board/TileScript.h"
 #include "board/WordManager.h"
 #include "board/WordScript.h"
+#include "core/PowerUps.h"
 #include "core/SceneId.h"
 #include "engine/Camera.h"
 #include "engine/FrameBuilder.h"
@@ -44,8 +45,8 @@ TEST_F(WideScreenTest, ATabletsPuzzleUsesTheWholeWidth) {
   EXPECT_NEAR(RectOf("Key.q").width, 96 * width / 1080,
               0.1f); // a quarter wider at most
   // The power-ups and the clue stay about the middle.
-  const engine::Rect first = RectOf("PowerUp.UnlockLetter"),
-                     last = RectOf("PowerUp.UnlockWord");
+  const engine::Rect first = RectOf(std::string("PowerUp.") + PowerUps().front().key),
+                     last = RectOf(std::string("PowerUp.") + PowerUps().back().key);
   EXPECT_NEAR((first.x + last.x + last.width) / 2, width / 2, 1);
   EXPECT_NEAR(RectOf("ClueStrip").center().x, width / 2, 1);
 }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/IconFigure.h"
 #include "frontend/sdl/RenderFixture.h"
 #include "frontend/sdl/ShapeCache.h"
+#include "scenes/IconFigures.h"
 
 using engine::Color;
 using engine::Shape;
@@ -18,9 +18,10 @@ using rendertest::Shows;
 
 namespace {
 
-// The item a sprite of `shape` makes (radius as a share of the shorter side, at scale 1).
+// The item a box sprite of `shape` makes (radius as a share of the shorter side, at scale 1), or
+// an icon sprite of `figure`.
 DrawItem Item(Shape shape, Color color, float side, float radiusShare = 0.3f, Color outline = {0, 0, 0, 0},
-              float outlineWidth = 0) {
+              float outlineWidth = 0, engine::FigureFn figure = nullptr) {
   DrawItem item;
   item.fill = color;
   item.outline = outline;
@@ -32,7 +33,7 @@ DrawItem Item(Shape shape, Color color, float side, float radiusShare = 0.3f, Co
     item.kind = DrawItem::Kind::Ellipse;
   } else {
     item.kind = DrawItem::Kind::Figure;
-    item.figure = std::make_shared<const engine::Figure>(engine::IconFigure(shape, color));
+    item.figure = std::make_shared<const engine::Figure>(figure(color));
   }
   return item;
 }
@@ -76,29 +77,30 @@ TEST_F(ShapePainterTest, EveryShapeCoversItsPictureAndLeavesTheRestOfItsBox) {
   const Color ink = Color::Hex(0x3366CC), black{0, 0, 0, 1};
   struct Case {
     Shape shape;
+    engine::FigureFn figure;
     std::vector<Vector2> inked, bare, detail;  // detail: a shade of the ink, neither ink nor background
   };
   const Case cases[] = {
-      {Shape::Rect, {{0, 0}, {0.47f, 0.47f}, {-0.47f, -0.47f}}, {{0.55f, 0}}, {}},
-      {Shape::RoundedRect, {{0, 0}, {0.46f, 0}, {0, -0.46f}}, {{0.48f, 0.48f}, {-0.48f, -0.48f}}, {}},
-      {Shape::Circle, {{0, 0}, {0.46f, 0}, {0, 0.46f}}, {{0.4f, 0.4f}, {-0.4f, -0.4f}}, {}},
-      {Shape::Check, {{-0.1f, -0.22f}, {0.3f, 0.22f}, {-0.3f, 0}}, {{0, 0.3f}, {-0.3f, -0.3f}, {-0.15f, 0.15f}}, {}},
-      {Shape::Play, {{0, 0}, {-0.2f, 0.25f}, {-0.2f, -0.25f}}, {{0.3f, 0.3f}, {-0.4f, 0}, {0.4f, 0}}, {}},
-      {Shape::Lock, {{-0.2f, -0.3f}, {0.2f, 0.15f}, {-0.2f, 0.15f}}, {{0, 0.15f}, {0.45f, 0.45f}, {0.4f, -0.3f}},
+      {Shape::Rect, nullptr, {{0, 0}, {0.47f, 0.47f}, {-0.47f, -0.47f}}, {{0.55f, 0}}, {}},
+      {Shape::RoundedRect, nullptr, {{0, 0}, {0.46f, 0}, {0, -0.46f}}, {{0.48f, 0.48f}, {-0.48f, -0.48f}}, {}},
+      {Shape::Circle, nullptr, {{0, 0}, {0.46f, 0}, {0, 0.46f}}, {{0.4f, 0.4f}, {-0.4f, -0.4f}}, {}},
+      {Shape::Figure, figures::Check, {{-0.1f, -0.22f}, {0.3f, 0.22f}, {-0.3f, 0}}, {{0, 0.3f}, {-0.3f, -0.3f}, {-0.15f, 0.15f}}, {}},
+      {Shape::Figure, figures::Play, {{0, 0}, {-0.2f, 0.25f}, {-0.2f, -0.25f}}, {{0.3f, 0.3f}, {-0.4f, 0}, {0.4f, 0}}, {}},
+      {Shape::Figure, figures::Lock, {{-0.2f, -0.3f}, {0.2f, 0.15f}, {-0.2f, 0.15f}}, {{0, 0.15f}, {0.45f, 0.45f}, {0.4f, -0.3f}},
        {{0, -0.16f}}},
-      {Shape::Chest, {{-0.3f, -0.25f}, {0.3f, -0.2f}}, {{0, 0.45f}, {0.48f, -0.45f}}, {{-0.3f, 0.035f}, {0.3f, 0.2f}}},
-      {Shape::Gift, {{-0.25f, -0.3f}, {0.3f, -0.1f}}, {{0.45f, -0.3f}, {0.42f, 0.42f}}, {{0, -0.2f}, {-0.15f, 0.32f}}},
-      {Shape::Star, {{0, 0}, {0, 0.4f}, {0.4f, 0.1f}}, {{0, -0.4f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, {}},
-      {Shape::Backspace, {{0.42f, 0}, {0.1f, 0}, {0, 0.28f}}, {{-0.12f, 0.1f}, {0, 0.45f}, {0.3f, 0}}, {}},
-      {Shape::Home, {{0, 0.3f}, {-0.2f, -0.3f}}, {{0.45f, -0.3f}, {-0.3f, 0.35f}}, {{0, -0.35f}}},
-      {Shape::BarChart, {{-0.27f, -0.2f}, {0, 0.05f}, {0.27f, 0.3f}, {0, -0.41f}}, {{-0.27f, 0.2f}, {0, 0.3f}, {-0.42f, 0.3f}}, {}},
-      {Shape::Calendar, {{0, 0}, {-0.17f, 0.38f}, {0.35f, -0.35f}}, {{0, 0.4f}, {0.47f, 0}}, {{0, 0.2f}, {-0.22f, -0.14f}}},
+      {Shape::Figure, figures::Chest, {{-0.3f, -0.25f}, {0.3f, -0.2f}}, {{0, 0.45f}, {0.48f, -0.45f}}, {{-0.3f, 0.035f}, {0.3f, 0.2f}}},
+      {Shape::Figure, figures::Gift, {{-0.25f, -0.3f}, {0.3f, -0.1f}}, {{0.45f, -0.3f}, {0.42f, 0.42f}}, {{0, -0.2f}, {-0.15f, 0.32f}}},
+      {Shape::Figure, figures::Star, {{0, 0}, {0, 0.4f}, {0.4f, 0.1f}}, {{0, -0.4f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, {}},
+      {Shape::Figure, figures::Backspace, {{0.42f, 0}, {0.1f, 0}, {0, 0.28f}}, {{-0.12f, 0.1f}, {0, 0.45f}, {0.3f, 0}}, {}},
+      {Shape::Figure, figures::Home, {{0, 0.3f}, {-0.2f, -0.3f}}, {{0.45f, -0.3f}, {-0.3f, 0.35f}}, {{0, -0.35f}}},
+      {Shape::Figure, figures::BarChart, {{-0.27f, -0.2f}, {0, 0.05f}, {0.27f, 0.3f}, {0, -0.41f}}, {{-0.27f, 0.2f}, {0, 0.3f}, {-0.42f, 0.3f}}, {}},
+      {Shape::Figure, figures::Calendar, {{0, 0}, {-0.17f, 0.38f}, {0.35f, -0.35f}}, {{0, 0.4f}, {0.47f, 0}}, {{0, 0.2f}, {-0.22f, -0.14f}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.shape));
+    SCOPED_TRACE(static_cast<int>(&c - cases));
     Clear();
     sdlfront::ShapePainter painter(renderer_);
-    painter.Paint(Item(c.shape, ink, kBox), Centred(), 1);
+    painter.Paint(Item(c.shape, ink, kBox, 0.3f, {0, 0, 0, 0}, 0, c.figure), Centred(), 1);
     for (auto p : c.inked) EXPECT_TRUE(Shows(At(p), ink, 8)) << "ink expected at " << p.x << "," << p.y;
     for (auto p : c.bare) EXPECT_TRUE(Shows(At(p), black)) << "nothing expected at " << p.x << "," << p.y;
     for (auto p : c.detail) {
@@ -178,7 +180,7 @@ TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
       {"translucent ellipse", Item(Shape::Circle, {0.2f, 0.8f, 0.4f, 0.6f}, 100), {100.75f, 100.25f, 100, 70, 0}},
       {"turned box", Item(Shape::RoundedRect, ink, 100, 0.2f), {100.5f, 100, 100, 40, 30}},
       {"ring", Item(Shape::RoundedRect, {0, 0, 0, 0}, 100, 0.3f, outline, 6), {100, 100, 110, 110, 0}},
-      {"icon", Item(Shape::Gift, ink, 140), {100.5f, 100.5f, 140, 140, 0}},
+      {"icon", Item(Shape::Figure, ink, 140, 0, {0, 0, 0, 0}, 0, figures::Gift), {100.5f, 100.5f, 140, 140, 0}},
   };
   std::vector<Uint8> straight, cached;
   auto grab = [&](std::vector<Uint8>& out) {

@@ -1,4 +1,4 @@
-#include "content/LevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 
 #include "board/WordManager.h"
 #include "board/WordScript.h"
