@@ -251,7 +251,9 @@ void SdlPainter::PaintItem(const DrawItem& item, const Placed& placed, const Let
 
 bool SdlPainter::Paint(const DrawList& frame) {
   const engine::PixelSize size{frame.letterbox.outputWidth(), frame.letterbox.outputHeight()};
-  const bool kept = output_ == Output::Surface || UsePicture(size.width, size.height);
+  // The very first frame goes straight to the window: the picture kept for later frames' partial
+  // repaints is made, and painted whole, with the next one, so the first frame does without it.
+  const bool kept = output_ == Output::Surface || (started_ && UsePicture(size.width, size.height));
   if (painted_ && kept && frame == last_) return false;
   const long calls0 = calls_ + shapes_.calls(), vertices0 = vertices_ + shapes_.vertices();
 
@@ -282,7 +284,8 @@ bool SdlPainter::Paint(const DrawList& frame) {
 
   last_ = frame;
   std::swap(lastPlaced_, placed_);
-  painted_ = true;
+  painted_ = kept;  // what is painted onto holds this frame
+  started_ = true;
   stats_ = {calls_ + shapes_.calls() - calls0, vertices_ + shapes_.vertices() - vertices0, pixels};
   return true;
 }

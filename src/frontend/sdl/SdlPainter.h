@@ -72,6 +72,7 @@ class SdlPainter : public engine::Painter {
   engine::DrawList last_;
   std::vector<Placed> lastPlaced_, placed_;
   bool painted_ = false;
+  bool started_ = false;  // a frame was painted
   Stats stats_;
   long calls_ = 0, vertices_ = 0;  // this frame's copies and fills, beside the caches' own counts
 };
