@@ -160,7 +160,9 @@ TEST_F(FrameBuilderTest, ALabelComesFittedWithItsLinesPlacedAboutItsAnchor) {
   for (size_t i = 0; i < block.lines.size(); ++i) {
     EXPECT_FLOAT_EQ(block.lines[i].at.x, block.box.cx);
     EXPECT_LE(TextMeasure::Width(block.lines[i].text, block.fontSize, block.bold), block.box.width);
-    if (i > 0) EXPECT_NEAR(block.lines[i - 1].at.y - block.lines[i].at.y, step, 0.01f);
+    if (i > 0) {
+      EXPECT_NEAR(block.lines[i - 1].at.y - block.lines[i].at.y, step, 0.01f);
+    }
   }
 }
 

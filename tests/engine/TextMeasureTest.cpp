@@ -32,7 +32,8 @@ TEST(TextMeasureTest, ALabelKeepsItsSizeWrapsOrShrinksUntilItFitsItsBox) {
     EXPECT_EQ(fit.lines, c.lines);
     if (c.width <= 0 || fit.lines.empty()) continue;
     for (const std::string& line : fit.lines) EXPECT_LE(TextMeasure::Width(line, fit.fontSize, true), c.width);
-    if (fit.lines.size() > 1)
+    if (fit.lines.size() > 1) {
       EXPECT_LE(fit.lines.size() * TextMeasure::LineHeight(fit.fontSize), c.height);
+    }
   }
 }

@@ -1,7 +1,7 @@
 // Shapes are rasterised once and blitted after: the first time a shape is asked for with a look
 // (kind, size, radius, outline, colours, figure, rotation) at a quarter-pixel offset, the
-// engine's mesh of it (BuildShapeMesh) is rasterised in memory into a texture of its own, and from then on it costs
-// one textured quad. Each piece of the mesh (a fill, an outline band) is rasterised alone onto
+// engine's mesh of it (BuildShapeMesh) is rasterised in memory into a texture of its own, and from
+// then on it costs one textured quad. Each piece of the mesh (a fill, an outline band) is rasterised alone onto
 // transparent pixels, unblended and by the rules of SDL's software renderer, so they hold its
 // colour and coverage as SDL computes them, and the pieces are laid over one another as SDL would
 // blend them: the texture blitted onto a background gives the pixels drawing straight onto it
