@@ -34,12 +34,13 @@ configure() {
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
 }
 
-# Publishes page NAME from build folder BIN to OUT: index.html, the content-hashed program files,
-# icons, manifest and service worker, each beside its .br and .gz (web/publish.py).
+# Publishes page NAME from build folder BIN to OUT: index.html, the content-hashed program files
+# (and the files after OUT, which the program fetches when it first reads them), icons, manifest
+# and service worker, each beside its .br and .gz (web/publish.py).
 publish() {
   local bin=$1 name=$2 out=$3
   [ -f "$bin/$name.html" ] || fail "$bin/$name.html was not built"
-  /usr/bin/python3 web/publish.py "$bin" "$name" "$out"
+  /usr/bin/python3 web/publish.py "$bin" "$name" "$out" "${@:4}"
 }
 
 start=$SECONDS
@@ -60,5 +61,6 @@ cmake --build build-web --target wordspine -j "$JOBS"
 # Without a main loop the browser would run main() once and leave a still page.
 grep -qE "function _emscripten_set_main_loop(_arg)?\(" build-web/wordspine.js ||
   fail "the page links, but the front end does not drive its frames with emscripten_set_main_loop"
-publish build-web wordspine build-web/dist
+# The daily bank is not in the page's data: the page fetches it when the first daily is played.
+publish build-web wordspine build-web/dist build-web/assets/daily.tsv
 echo "web-build: game page in build-web/dist ($((SECONDS - start)) s)"

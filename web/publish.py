@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Turns a page built by emcc into the folder that is served (scripts/web-build.sh runs it):
 
-    publish.py BUILD_DIR NAME OUT_DIR
+    publish.py BUILD_DIR NAME OUT_DIR [FETCHED ...]
 
 - the program's .js, .wasm and .data get content-hashed names (NAME.<hash>.js ...), which the
-  page finds through the list in its #files element, so they can be cached for good;
+  page finds through the list in its #files element, so they can be cached for good; so do the
+  FETCHED files, which the program fetches only when it first reads them (the daily bank), by
+  their file names (Module.wordspinePageFile in web/shell.html);
 - the icons (tools/draw-icon.py) and the web app manifest, likewise hashed;
 - sw.js, the service worker, with this version's list of files to keep for offline play;
 - a Content-Security-Policy as a meta tag of index.html, with the hashes of its inline script and
@@ -92,7 +94,7 @@ add_header X-Content-Type-Options nosniff always;
 add_header Referrer-Policy no-referrer always;
 
 # Content-hashed names never change what they hold.
-location ~ "\\.[0-9a-f]{{12}}\\.(js|wasm|data|png|webmanifest)$" {{
+location ~ "\\.[0-9a-f]{{12}}\\.(js|wasm|data|tsv|png|webmanifest)$" {{
     add_header Cache-Control "public, max-age={ONE_YEAR}, immutable";
     add_header Content-Security-Policy $csp always;
     add_header X-Content-Type-Options nosniff always;
@@ -117,10 +119,10 @@ def compress(path):
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) < 4:
         print(__doc__.split("\n\n")[1].strip(), file=sys.stderr)
         return 2
-    build, name, out = argv[1:]
+    build, name, out = argv[1:4]
     tmp = out + ".tmp"
     shutil.rmtree(tmp, ignore_errors=True)
     os.makedirs(tmp)
@@ -137,6 +139,12 @@ def main(argv):
                 data = f.read()
             files[f"{name}.{ext}"] = {"url": hashed(f"{name}.{ext}", data), "bytes": len(data)}
             put(files[f"{name}.{ext}"]["url"], data)
+    for src in argv[4:]:
+        with open(src, "rb") as f:
+            data = f.read()
+        plain = os.path.basename(src)
+        files[plain] = {"url": hashed(plain, data), "bytes": len(data)}
+        put(files[plain]["url"], data)
 
     renamed = {}  # every name the page's head or script refers to -> its hashed name
     for icon, size, maskable in ICONS:

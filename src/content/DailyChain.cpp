@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "content/PackChecker.h"
@@ -85,12 +86,14 @@ struct Entry {
 
 struct Clue {
   int style = 0, opening = 0, id = 0;  // ids of its template and of its words
+  int points = 0;                      // PackChecker::RowPoints of its answer with it
   const std::string* text = nullptr;
 };
 
 // The members of one theme, with what the rules between two of them say, worked out once.
 struct Theme {
   const DailyTheme* source = nullptr;
+  bool holiday = false;  // named for a holiday (DailyBank::Holiday)
   std::vector<int> members;  // entry ids, file order
   std::vector<std::vector<Clue>> clues;  // per member, its usable clues
   // clash[i * k + j]: members i and j may not be rows of one puzzle. gives[h * k + i]: member i as
@@ -185,8 +188,7 @@ class RowSearch {
 
 // Days from `day` to the next holiday of the theme tagged `tag` (0 on it), or -1 for a theme of
 // no holiday.
-int DaysToHoliday(const std::string& tag, int64_t day) {
-  engine::CivilDate today = engine::DateOfDay(day);
+int DaysToHoliday(const std::string& tag, int64_t day, const engine::CivilDate& today) {
   for (int year : {today.year, today.year + 1}) {
     int md = DailyBank::Holiday(tag, year);
     if (!md) return -1;
@@ -199,6 +201,8 @@ int DaysToHoliday(const std::string& tag, int64_t day) {
 }  // namespace
 
 struct DailyChain::State {
+  // Numbers given to texts in the order they are first seen.
+  using Ids = std::unordered_map<std::string, int>;
   const DailyBank bank;
   std::vector<Entry> entries;  // by answer
   std::vector<Theme> themes;   // bank order (by tag)
@@ -206,7 +210,7 @@ struct DailyChain::State {
   std::vector<Built> days;       // from kFirstDay on
 
   explicit State(const DailyBank& b) : bank(b) {
-    std::map<std::string, int> ids, openings, clueIds;
+    Ids ids, openings, clueIds;
     for (auto& t : bank.themes)
       for (auto& a : t.answers)
         if (ids.emplace(a.answer, 0).second) {
@@ -226,10 +230,11 @@ struct DailyChain::State {
     history = History(entries.size(), themes.size());
   }
 
-  Theme MakeTheme(const DailyTheme& source, const std::map<std::string, int>& ids, std::map<std::string, int>& openings,
-                  std::map<std::string, int>& clueIds) const {
+  Theme MakeTheme(const DailyTheme& source, const Ids& ids, Ids& openings,
+                  Ids& clueIds) const {
     Theme t;
     t.source = &source;
+    t.holiday = DailyBank::Holiday(source.tag, 2026) != 0;
     std::vector<std::vector<std::vector<std::string>>> words;  // per member, per clue
     std::vector<const std::vector<std::string>*> lookalikes;   // per member
     for (auto& a : source.answers) {
@@ -240,17 +245,17 @@ struct DailyChain::State {
       for (auto& c : a.clues) {
         std::string lower = c.text;
         for (char& x : lower) x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
-        if (c.text.size() > 60 || lower.find(a.answer) != std::string::npos || !PackChecker::SharedStem(a.answer, c.text).empty() ||
-            PackChecker::Names(PackChecker::ClueWords(c.text), a.answer))
-          continue;
+        if (c.text.size() > 60 || lower.find(a.answer) != std::string::npos) continue;
         auto clueWords = PackChecker::ClueWords(c.text);
+        if (!PackChecker::SharedStem(a.answer, clueWords).empty() || PackChecker::Names(clueWords, a.answer)) continue;
         std::string normal;
         for (auto& x : clueWords) normal += x + " ";
         Clue k;
         k.style = StyleIndex(c.style);
+        k.points = PackChecker::RowPoints(a.answer, a.zipf, c.style);
         k.text = &c.text;
         k.id = clueIds.emplace(normal, static_cast<int>(clueIds.size())).first->second;
-        k.opening = openings.emplace(PackChecker::Template(c.text), static_cast<int>(openings.size())).first->second;
+        k.opening = openings.emplace(PackChecker::Template(clueWords), static_cast<int>(openings.size())).first->second;
         usable.push_back(k);
         w.push_back(std::move(clueWords));
       }
@@ -261,6 +266,15 @@ struct DailyChain::State {
       words.push_back(std::move(w));
     }
     size_t k = t.k();
+    // Per member, the words of its clues by their first and by their last letter.
+    using Buckets = std::array<std::vector<const std::string*>, 26>;
+    std::vector<Buckets> byFirst(k), byLast(k);
+    for (size_t i = 0; i < k; ++i)
+      for (auto& clue : words[i])
+        for (auto& w : clue) {
+          byFirst[i][static_cast<size_t>(w.front() - 'a')].push_back(&w);
+          byLast[i][static_cast<size_t>(w.back() - 'a')].push_back(&w);
+        }
     for (int id : t.members) t.fair.push_back(entries[id].letters & ~entries[id].unfair);
     for (int style = 0; style < 4; ++style)
       for (size_t i = 0; i < k; ++i) {
@@ -278,10 +292,11 @@ struct DailyChain::State {
       for (size_t j = 0; j < k; ++j) {
         const std::string &x = entries[t.members[i]].answer, &y = entries[t.members[j]].answer;
         // Any clue of i that names j or gives it away as the hidden word: whichever clue the day
-        // picks.
-        bool names = false;
-        for (size_t c = 0; c < words[i].size() && !names; ++c)
-          names = PackChecker::Names(words[i][c], y) || !PackChecker::GivesAway(y, words[i][c]).empty();
+        // picks. Only its words that begin or end as j does can.
+        auto tells = [&](const std::string* w) { return PackChecker::NamesWord(*w, y) || PackChecker::GivesAwayWord(y, *w); };
+        const auto& first = byFirst[i][static_cast<size_t>(y.front() - 'a')];
+        const auto& last = byLast[i][static_cast<size_t>(y.back() - 'a')];
+        bool names = std::any_of(first.begin(), first.end(), tells) || std::any_of(last.begin(), last.end(), tells);
         bool roots = i != j && PackChecker::ShareStem(x, y);
         // Rows of one length that mean the same fit each other's clues.
         auto& alike = lookalikes[i];
@@ -336,8 +351,7 @@ struct DailyChain::State {
   }
 
   int RowPoints(const Theme& theme, int member, int clue) const {
-    const Entry& e = entries[theme.members[static_cast<size_t>(member)]];
-    return PackChecker::RowPoints(e.answer, e.zipf, ContentSources::kStyles[theme.clues[member][clue].style]);
+    return theme.clues[static_cast<size_t>(member)][static_cast<size_t>(clue)].points;
   }
 
   // PackChecker::Difficulty x 100, rounded down.
@@ -366,7 +380,7 @@ struct DailyChain::State {
     std::vector<int> order;
     for (size_t t = 0; t < themes.size(); ++t) {
       const DailyTheme& theme = *themes[t].source;
-      int until = DaysToHoliday(theme.tag, day);
+      int until = themes[t].holiday ? DaysToHoliday(theme.tag, day, date) : -1;
       if (until == 0 && theme.InSeason(monthDay)) {
         std::vector<int> holiday = {static_cast<int>(t)};
         if (auto d = Search(holiday, target, day, past, random, floor); d.cost < kFlatWeek / 2) return d.built;
@@ -416,6 +430,7 @@ struct DailyChain::State {
   // Work space of Try, kept between calls so that a walk of many days does not allocate.
   mutable std::vector<std::pair<int, int>> hidden_, ranked_;
   mutable std::vector<int> clueOf_;
+  mutable std::vector<uint32_t> letters_;
   mutable std::vector<std::vector<int>> candidates_;
 
   std::optional<Built> Try(int tag, const Target& target, int64_t day, const History& past, Random& random) const {
@@ -468,12 +483,17 @@ struct DailyChain::State {
     for (auto& [stale, h] : hidden) {
       const std::string& word = entries[theme.members[static_cast<size_t>(h)]].answer;
       const uint8_t* gives = &theme.gives[static_cast<size_t>(h) * k];
+      // Per ranked member, the letters it may stand for beside this hidden word (none when it
+      // gives the word away), side by side for the scans below.
+      auto& letters = letters_;
+      letters.clear();
+      for (auto& [cost, i] : ranked) letters.push_back(gives[i] ? 0 : theme.fair[static_cast<size_t>(i)]);
       bool possible = true;
       for (size_t l = 0; l < word.size() && possible; ++l) {
         uint32_t bit = 1u << (word[l] - 'a');
         candidates[l].clear();
-        for (auto& [cost, i] : ranked)
-          if ((theme.fair[static_cast<size_t>(i)] & bit) && !gives[i]) candidates[l].push_back(i);
+        for (size_t r = 0; r < ranked.size(); ++r)
+          if (letters[r] & bit) candidates[l].push_back(ranked[r].second);
         possible = !candidates[l].empty();
       }
       if (!possible) continue;

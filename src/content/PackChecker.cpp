@@ -47,14 +47,15 @@ std::string StemIn(const std::string& answer, const std::vector<std::string>& cl
   return "";
 }
 
-// The clue names a sibling: the word itself, its plural, or a longer word built on it.
+// The clue word names a sibling: the word itself, its plural, or a longer word built on it.
+bool NamesWord(const std::string& w, const std::string& sibling) {
+  if (!StartsWith(w, sibling)) return false;
+  std::string_view rest(w.data() + sibling.size(), w.size() - sibling.size());
+  return rest.empty() || rest == "s" || rest == "es" || sibling.size() >= 4;
+}
+
 bool NamesIn(const std::vector<std::string>& clueWords, const std::string& sibling) {
-  for (auto& w : clueWords) {
-    if (!StartsWith(w, sibling)) continue;
-    std::string_view rest(w.data() + sibling.size(), w.size() - sibling.size());
-    if (rest.empty() || rest == "s" || rest == "es" || sibling.size() >= 4) return true;
-  }
-  return false;
+  return std::any_of(clueWords.begin(), clueWords.end(), [&](const std::string& w) { return NamesWord(w, sibling); });
 }
 
 // A clue points at one of its answer's common meanings; WordNet's rarer senses ("plate" as a
@@ -75,14 +76,19 @@ std::string Join(const std::vector<int>& numbers) {
 
 }  // namespace
 
-std::string PackChecker::Template(const std::string& clue) {
-  auto words = LetterWords(clue);
+std::string PackChecker::Template(const std::string& clue) { return Template(LetterWords(clue)); }
+
+std::string PackChecker::Template(const std::vector<std::string>& words) {
   if (words.empty()) return "";
   return words.size() == 1 ? words[0] : words[0] + " " + words[1];
 }
 
 std::string PackChecker::SharedStem(const std::string& answer, const std::string& clue) {
   return StemIn(answer, LetterWords(clue));
+}
+
+std::string PackChecker::SharedStem(const std::string& answer, const std::vector<std::string>& clueWords) {
+  return StemIn(answer, clueWords);
 }
 
 std::vector<std::string> PackChecker::ClueWords(const std::string& clue) { return LetterWords(clue); }
@@ -137,6 +143,8 @@ double PackChecker::Difficulty(const PuzzleSource& puzzle, const std::map<std::s
 bool PackChecker::DoubleDefinition(const std::string& clue) { return clue.find(", or ") != std::string::npos; }
 
 bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
+  // Every way below needs the first or the last letters alike; most pairs differ in both.
+  if (a.empty() || b.empty() || (a.front() != b.front() && a.back() != b.back())) return false;
   const std::string& shorter = a.size() <= b.size() ? a : b;
   const std::string& longer = a.size() <= b.size() ? b : a;
   if (shorter.size() >= 3 && (StartsWith(longer, shorter) || EndsWith(longer, shorter))) return true;
@@ -147,9 +155,16 @@ bool PackChecker::ShareStem(const std::string& a, const std::string& b) {
 
 std::string PackChecker::GivesAway(const std::string& hidden, const std::vector<std::string>& clueWords) {
   for (auto& w : clueWords)
-    if (!Plain(w) && ShareStem(hidden, w)) return w;
+    if (GivesAwayWord(hidden, w)) return w;
   return "";
 }
+
+// The cheap test first: the daily chain asks it often.
+bool PackChecker::GivesAwayWord(const std::string& hidden, const std::string& word) {
+  return ShareStem(hidden, word) && !Plain(word);
+}
+
+bool PackChecker::NamesWord(const std::string& word, const std::string& answer) { return ::NamesWord(word, answer); }
 
 PackFigures PackChecker::Figures(const ContentSources& sources, const Zipf& zipf) {
   PackFigures f;

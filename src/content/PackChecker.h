@@ -79,12 +79,18 @@ class PackChecker {
   // The first two words of a clue, lower-cased: "Color of a fire truck" -> "color of". Clues that
   // open alike read alike, so no opening may carry more than three clues.
   static std::string Template(const std::string& clue);
+  static std::string Template(const std::vector<std::string>& clueWords);
   // The clue word that shares a root with the answer (the stem rule), or "".
   static std::string SharedStem(const std::string& answer, const std::string& clue);
+  static std::string SharedStem(const std::string& answer, const std::vector<std::string>& clueWords);
   // The lower-case a-z words of a clue, as the rules read it.
   static std::vector<std::string> ClueWords(const std::string& clue);
   // The clue names `answer`: the word, its plural, or a longer word built on it (the sibling rule).
   static bool Names(const std::vector<std::string>& clueWords, const std::string& answer);
+  // Names and GivesAway of one clue word. Both need the word to begin as `answer` (`hidden`)
+  // begins or to end as it ends.
+  static bool NamesWord(const std::string& word, const std::string& answer);
+  static bool GivesAwayWord(const std::string& hidden, const std::string& word);
   // Same-length words its clue may fit as well: on the allow list, from WordNet's three commonest
   // senses of the entry's category's part of speech ("any": every part of speech), and, given a
   // thesaurus, its synonyms of any meaning there that are on the allow list or common by scowl

@@ -1,7 +1,8 @@
 // The daily puzzle in the game page, on a phone in headless chromium, on a fixed day (?date=):
 // the menu's DAILY tab, today's puzzle played (most rows by the probe's driver script, the last
-// by taps on the on-screen keys), SHARE tapped and the browser's clipboard read back; and the
-// puzzle of a day built in the page the same as in the native build. Build first:
+// by taps on the on-screen keys), SHARE tapped and the browser's clipboard read back; the
+// puzzle of a day built in the page the same as in the native build; and a daily opened offline,
+// its bank (which the page fetches only when a daily is played) from the service worker. Build first:
 // scripts/web-build.sh game, and the native program (build/wordspine) for the comparison.
 'use strict';
 const assert = require('node:assert/strict');
@@ -26,10 +27,10 @@ after(async () => {
   await session?.close();
 });
 
-async function open(address, setUp) {
-  const phone = await phonePage(session.browser, { permissions: ['clipboard-read', 'clipboard-write'] });
+async function open(address, setUp, where = session) {
+  const phone = await phonePage(where.browser, { permissions: ['clipboard-read', 'clipboard-write'] });
   if (setUp) await phone.context.addInitScript(setUp);
-  await phone.page.goto(session.url + address);
+  await phone.page.goto(where.url + address);
   await phone.firstFrame();
   const probe = (query) => phone.page.evaluate((q) => Module.wordspineProbe(q), query);
   const state = () => probe('state');
@@ -170,4 +171,22 @@ test('SHARE opens the share sheet where there is one, else a text box to copy fr
   }
   assert.equal(texts.sheet, texts.box);
   assert.match(texts.sheet, new RegExp(`^Wordspine daily ${MONDAY}\n`));
+});
+
+test('offline, the installed page opens a daily with the bank its service worker keeps', async (t) => {
+  const own = await start(FOLDER);  // a server of its own, to end
+  t.after(() => own.close());
+  const phone = await open(`?date=${MONDAY}&scene=menu`, null, own);
+  await phone.until('the menu', (s) => s.scene === 1);
+  await phone.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+  });
+  await own.stopServer();
+  await phone.context.setOffline(true);
+  await phone.page.goto(`${own.url}?date=${MONDAY}&scene=daily`);
+  await phone.firstFrame();
+  const s = await phone.until('the daily offline', (s) => s.scene === 4 && s.rows.length > 0);
+  assert.equal(s.puzzle.name, `daily,${MONDAY}`);
+  assert.deepEqual(phone.errors, []);
 });

@@ -5,7 +5,43 @@
 
 #include "frontend/sdl/VibrationPattern.h"
 
+namespace {
+
+// Synchronous, so that the game reads the file as it reads one of its data: the only way into the
+// page's own copy of it (the service worker's cache) that a running frame can wait for. Leaves the
+// text for PageFileCopy and answers its length in UTF-8, or -1.
+EM_JS(int, PageFileFetch, (const char* name), {
+  var url = Module.wordspinePageFile ? Module.wordspinePageFile(UTF8ToString(name)) : null;
+  if (!url) return -1;
+  try {
+    var request = new XMLHttpRequest();
+    request.open('GET', url, false);
+    request.send();
+    if (request.status !== 200) return -1;
+    Module.wordspineFetched = request.responseText;
+    return lengthBytesUTF8(Module.wordspineFetched);
+  } catch (e) {
+    return -1;
+  }
+});
+
+EM_JS(void, PageFileCopy, (char* out, int size), {
+  stringToUTF8(Module.wordspineFetched, out, size);
+  Module.wordspineFetched = null;
+});
+
+}  // namespace
+
 namespace sdlfront {
+
+std::optional<std::string> BrowserPlatform::FetchPageFile(const std::string& name) {
+  int length = PageFileFetch(name.c_str());
+  if (length < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  PageFileCopy(text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
 
 BrowserPlatform::BrowserPlatform(std::string dataFolder) : SdlPlatform(std::move(dataFolder)) {
   emscripten_set_visibilitychange_callback(this, false, &BrowserPlatform::OnVisibility);

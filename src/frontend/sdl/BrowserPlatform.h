@@ -1,12 +1,13 @@
 // The SDL platform in a browser page, with what only the page offers: haptics as
 // navigator.vibrate patterns (VibrationPattern) where the browser has it, announcements written to
 // the page's off-screen live region (#live, which screen readers read out), copies to the
-// browser's clipboard, and the page's audio
+// browser's clipboard, the page's files that its data does not carry (FetchPageFile), and the page's audio
 // context suspended while the page is hidden or the game's sound is switched off, so that a quiet
 // page costs no audio work.
 //
 // Made once by the page's entry and never destroyed (the page runs after main returns). Main thread.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "frontend/sdl/SdlPlatform.h"
@@ -28,6 +29,11 @@ class BrowserPlatform : public SdlPlatform {
   // the game's SHARE runs in the frame right after the tap that pressed it.
   void SetClipboardText(const std::string& text) override;
   engine::ShareWay Share(const std::string& text) override;
+  // A file the page lists as its own but leaves out of its data (the daily bank, which only a
+  // daily needs), fetched by its file name from the page's server, or from its service worker's
+  // cache offline, when it is first read; the page waits for it. Empty when the page has no such
+  // file or it cannot be had. The game's resources fall back to it (app/web_main.cpp).
+  static std::optional<std::string> FetchPageFile(const std::string& name);
 
  private:
   // The SDL output, resting while switched off or hidden.

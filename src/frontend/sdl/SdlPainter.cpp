@@ -198,15 +198,28 @@ void SdlPainter::Fill(const SDL_Rect& r, engine::Color c) {
   vertices_ += 4;
 }
 
+void SdlPainter::Clear(engine::Color c) {
+  SDL_Color s = ToSdl({c.r, c.g, c.b, 1});
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+  SDL_RenderClear(renderer_);
+  ++calls_;
+  vertices_ += 4;
+}
+
 void SdlPainter::PaintRegion(const DrawList& frame, const SDL_Rect& region) {
   const Letterbox& box = frame.letterbox;
   SDL_RenderSetClipRect(renderer_, &region);
-  // The canvas background, then the bars (if any) beside or above and below it.
-  Fill(region, frame.background);
+  const int w = box.outputWidth(), h = box.outputHeight();
+  // The canvas background, then the bars (if any) beside or above and below it. The whole picture
+  // is cleared rather than filled: a clear needs no shader, so a first frame without bars links
+  // one program fewer before it shows.
+  if (region.x == 0 && region.y == 0 && region.w == w && region.h == h)
+    Clear(frame.background);
+  else
+    Fill(region, frame.background);
   engine::PixelRect cf = box.canvasRect();
   SDL_Rect canvas = Enclosing(cf.x, cf.y, cf.w, cf.h);
   const int x0 = canvas.x, y0 = canvas.y, x1 = canvas.x + canvas.w, y1 = canvas.y + canvas.h;
-  const int w = box.outputWidth(), h = box.outputHeight();
   const SDL_Rect bars[4] = {{0, 0, x0, h}, {x1, 0, w - x1, h}, {0, 0, w, y0}, {0, y1, w, h - y1}};
   for (const SDL_Rect& b : bars)
     if (!Empty(b)) Fill(Intersect(region, b), frame.bars);
@@ -238,7 +251,9 @@ void SdlPainter::PaintItem(const DrawItem& item, const Placed& placed, const Let
 
 bool SdlPainter::Paint(const DrawList& frame) {
   const engine::PixelSize size{frame.letterbox.outputWidth(), frame.letterbox.outputHeight()};
-  const bool kept = output_ == Output::Surface || UsePicture(size.width, size.height);
+  // The very first frame goes straight to the window: the picture kept for later frames' partial
+  // repaints is made, and painted whole, with the next one, so the first frame does without it.
+  const bool kept = output_ == Output::Surface || (started_ && UsePicture(size.width, size.height));
   if (painted_ && kept && frame == last_) return false;
   const long calls0 = calls_ + shapes_.calls(), vertices0 = vertices_ + shapes_.vertices();
 
@@ -269,7 +284,8 @@ bool SdlPainter::Paint(const DrawList& frame) {
 
   last_ = frame;
   std::swap(lastPlaced_, placed_);
-  painted_ = true;
+  painted_ = kept;  // what is painted onto holds this frame
+  started_ = true;
   stats_ = {calls_ + shapes_.calls() - calls0, vertices_ + shapes_.vertices() - vertices0, pixels};
   return true;
 }

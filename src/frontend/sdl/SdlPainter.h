@@ -61,6 +61,7 @@ class SdlPainter : public engine::Painter {
   void PaintItem(const engine::DrawItem& item, const Placed& placed, const engine::Letterbox& box);
   bool UsePicture(int width, int height);
   void Fill(const SDL_Rect& r, engine::Color c);
+  void Clear(engine::Color c);  // the whole output
 
   SDL_Renderer* renderer_;
   Output output_;
@@ -71,6 +72,7 @@ class SdlPainter : public engine::Painter {
   engine::DrawList last_;
   std::vector<Placed> lastPlaced_, placed_;
   bool painted_ = false;
+  bool started_ = false;  // a frame was painted
   Stats stats_;
   long calls_ = 0, vertices_ = 0;  // this frame's copies and fills, beside the caches' own counts
 };

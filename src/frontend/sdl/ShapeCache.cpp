@@ -62,15 +62,23 @@ size_t ShapeCache::KeyHash::operator()(const Key& k) const {
   return static_cast<size_t>(h);
 }
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, long splitAbove)
+    : renderer_(renderer), splitAbove_(splitAbove), painter_(renderer) {}
 
 ShapeCache::~ShapeCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) Free(entry);
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+void ShapeCache::Free(Entry& entry) {
+  for (const Part& p : entry.parts)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  entry.parts.clear();
 }
 
 size_t ShapeCache::textures() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.texture; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.parts.empty(); }));
 }
 
 void ShapeCache::Paint(const DrawItem& item, const engine::PixelBox& at, float scale) {
@@ -85,15 +93,108 @@ void ShapeCache::Paint(const DrawItem& item, const engine::PixelBox& at, float s
   if (fresh) entry.figure = item.figure;
   if (entry.lastUsed != frame_ || fresh) ++entry.frames;
   entry.lastUsed = frame_;
-  if (!entry.texture) Rasterise(entry, item, at, scale, key.fx, key.fy);
-  if (!entry.texture) {  // no texture could be made: drawn straight
+  if (entry.parts.empty()) Rasterise(entry, item, at, scale, key.fx, key.fy);
+  if (entry.parts.empty()) {  // no texture could be made: drawn straight
     vertices_ += painter_.Paint(item, {qx, qy, at.width, at.height, at.degrees}, scale);
     return;
   }
-  SDL_Rect dest{static_cast<int>(ix) - entry.left, static_cast<int>(iy) - entry.top, entry.width, entry.height};
-  SDL_RenderCopy(renderer_, entry.texture, nullptr, &dest);
-  ++copies_;
-  vertices_ += 4;
+  for (const Part& p : entry.parts) {
+    SDL_Rect dest{static_cast<int>(ix) + p.at.x, static_cast<int>(iy) + p.at.y, p.at.w, p.at.h};
+    if (p.texture) {
+      SDL_RenderCopy(renderer_, p.texture, nullptr, &dest);
+    } else {
+      // Cut to the clip first: SDL's software renderer would shrink a stretched pixel's source to
+      // nothing when it cuts the copy itself.
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer_, &clip);
+      if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&dest, &clip, &dest)) continue;
+      SDL_SetTextureColorMod(white_, entry.inside.r, entry.inside.g, entry.inside.b);
+      SDL_RenderCopy(renderer_, white_, nullptr, &dest);
+    }
+    ++copies_;
+    vertices_ += 4;
+  }
+}
+
+// Each piece is rasterised alone onto transparent pixels, which then hold its colour and coverage;
+// the pieces are laid over one another in order, as SDL would blend them onto a target.
+void ShapeCache::Compose(const SDL_Rect& window) {
+  const size_t size = static_cast<size_t>(window.w) * window.h;
+  picture_.assign(size, 0);
+  if (layer_.size() < size) layer_.assign(size, 0);  // all transparent again after each piece
+  const SDL_Point origin{window.x, window.y};
+  for (size_t i = 0; i < mesh_.pieces(); ++i) {
+    if (i == 0) {  // onto nothing: its pixels as they are
+      ShapePainter::RasterisePiece(mesh_, i, picture_.data(), window.w, window.h, origin);
+      continue;
+    }
+    SDL_Rect r = ShapePainter::RasterisePiece(mesh_, i, layer_.data(), window.w, window.h, origin);
+    if (!SDL_IntersectRect(&r, &window, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const size_t row = static_cast<size_t>(y - window.y) * window.w + (r.x - window.x);
+      Uint32* layer = &layer_[row];
+      Uint32* out = &picture_[row];
+      for (int x = 0; x < r.w; ++x) {
+        out[x] = Over(out[x], layer[x]);
+        layer[x] = 0;
+      }
+    }
+  }
+}
+
+SDL_Texture* ShapeCache::Upload(const Uint32* pixels, int w, int h) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Rect ShapeCache::Inside(const DrawItem& item, const engine::PixelBox& at, float scale, float cx, float cy) const {
+  // An opaque fill, laid last (over its outline's band, if any).
+  if (item.kind != DrawItem::Kind::Box || item.figure || at.degrees != 0 || engine::ToRgba8(item.fill).a != 255 ||
+      mesh_.pieces() == 0 || mesh_.pieces() > 2)
+    return {};
+  // Its outline, its corners' roundness and soft edges stay in the edges' textures, with room to
+  // spare.
+  const float shorter = std::min(at.width, at.height);
+  const bool outlined = mesh_.pieces() == 2;
+  const float margin = std::min(item.radius * scale, shorter / 2) +
+                       (outlined ? std::min(item.outlineWidth * scale, shorter / 2) : 0) + 3;
+  const int x0 = static_cast<int>(std::ceil(cx - at.width / 2 + margin));
+  const int y0 = static_cast<int>(std::ceil(cy - at.height / 2 + margin));
+  const int x1 = static_cast<int>(std::floor(cx + at.width / 2 - margin));
+  const int y1 = static_cast<int>(std::floor(cy + at.height / 2 - margin));
+  if (x1 - x0 < 16 || y1 - y0 < 16) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The edges around `inside` (above, below, left and right of it) rasterised into textures of
+// their own, by the same rules and from the same mesh as the whole would be.
+bool ShapeCache::Split(Entry& entry, const SDL_Rect& inside, engine::Color fill, int halfW, int halfH, int w, int h) {
+  if (!white_) {
+    const Uint32 white = 0xFFFFFFFFu;
+    white_ = Upload(&white, 1, 1);  // blended as the whole texture's opaque pixels would be
+    if (!white_) return false;
+  }
+  const int x1 = inside.x + inside.w, y1 = inside.y + inside.h;
+  const SDL_Rect edges[4] = {{0, 0, w, inside.y}, {0, y1, w, h - y1}, {0, inside.y, inside.x, inside.h},
+                             {x1, inside.y, w - x1, inside.h}};
+  for (const SDL_Rect& e : edges) {
+    if (e.w <= 0 || e.h <= 0) continue;
+    Compose(e);
+    SDL_Texture* texture = Upload(picture_.data(), e.w, e.h);
+    if (!texture) {
+      Free(entry);
+      return false;
+    }
+    entry.parts.push_back({texture, {e.x - halfW, e.y - halfH, e.w, e.h}});
+  }
+  const engine::Rgba8 c = engine::ToRgba8(fill);
+  entry.inside = {c.r, c.g, c.b, 255};
+  entry.parts.push_back({nullptr, {inside.x - halfW, inside.y - halfH, inside.w, inside.h}});
+  ++renders_;
+  return true;
 }
 
 void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const engine::PixelBox& at, float scale, float fx, float fy) {
@@ -103,38 +204,14 @@ void ShapeCache::Rasterise(Entry& entry, const DrawItem& item, const engine::Pix
   const int halfH = static_cast<int>(std::ceil((at.width * s + at.height * c) / 2)) + kPad;
   const int w = 2 * halfW + 1, h = 2 * halfH + 1;
   engine::BuildShapeMesh(mesh_, item, {halfW + fx, halfH + fy, at.width, at.height, at.degrees}, scale);
-  const engine::Mesh& mesh = mesh_;
-  // Each piece is rasterised alone onto transparent pixels, which then hold its colour and
-  // coverage; the pieces are laid over one another in order, as SDL would blend them onto a target.
-  const size_t size = static_cast<size_t>(w) * h;
-  picture_.assign(size, 0);
-  if (layer_.size() < size) layer_.assign(size, 0);
-  const SDL_Rect area{0, 0, w, h};
-  for (size_t i = 0; i < mesh.pieces(); ++i) {
-    if (i == 0) {  // onto nothing: its pixels as they are
-      ShapePainter::RasterisePiece(mesh, i, picture_.data(), w, h);
-      continue;
-    }
-    SDL_Rect r = ShapePainter::RasterisePiece(mesh, i, layer_.data(), w, h);
-    if (!SDL_IntersectRect(&r, &area, &r)) continue;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      Uint32* layer = &layer_[static_cast<size_t>(y) * w];
-      Uint32* out = &picture_[static_cast<size_t>(y) * w];
-      for (int x = r.x; x < r.x + r.w; ++x) {
-        out[x] = Over(out[x], layer[x]);
-        layer[x] = 0;
-      }
-    }
+  if (static_cast<long>(w) * h > splitAbove_) {
+    const SDL_Rect inside = Inside(item, at, scale, halfW + fx, halfH + fy);
+    if (inside.w > 0 && Split(entry, inside, item.fill, halfW, halfH, w, h)) return;
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  Compose({0, 0, w, h});
+  SDL_Texture* texture = Upload(picture_.data(), w, h);
   if (!texture) return;
-  SDL_UpdateTexture(texture, nullptr, picture_.data(), w * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  entry.texture = texture;
-  entry.width = w;
-  entry.height = h;
-  entry.left = halfW;
-  entry.top = halfH;
+  entry.parts.push_back({texture, {-halfW, -halfH, w, h}});
   ++renders_;
 }
 
@@ -148,7 +225,7 @@ void ShapeCache::EndFrame() {
     const bool drop = crowded ? idle > 1
                               : (it->second.frames == 1 && idle > kKeepOnce) || (sweep && idle > kKeepFrames);
     if (drop) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Free(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

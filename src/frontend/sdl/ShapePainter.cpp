@@ -11,8 +11,9 @@ namespace {
 // One triangle written into an ARGB8888 buffer as SDL's software renderer writes an unblended
 // one: corners cut to whole pixels, pixel centres tested in half-pixel fixed point with the
 // top-left rule, colours interpolated by the barycentric weights and truncated.
-void FillTriangle(Uint32* pixels, int width, int height, const engine::MeshVertex& v0, const engine::MeshVertex& v1,
-                        const engine::MeshVertex& v2) {
+// The buffer holds width x height pixels from `origin` on.
+void FillTriangle(Uint32* pixels, int width, int height, SDL_Point origin, const engine::MeshVertex& v0,
+                  const engine::MeshVertex& v1, const engine::MeshVertex& v2) {
   struct P {
     long x, y;
   };
@@ -24,9 +25,10 @@ void FillTriangle(Uint32* pixels, int width, int height, const engine::MeshVerte
   if (area == 0) return;
   const long minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
   const long minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-  const long left = std::max(minX >> 1, 0l), top = std::max(minY >> 1, 0l);
-  const long right = std::min((minX >> 1) + ((maxX - minX) >> 1), static_cast<long>(width));
-  const long bottom = std::min((minY >> 1) + ((maxY - minY) >> 1), static_cast<long>(height));
+  const long left = std::max({minX >> 1, 0l, static_cast<long>(origin.x)});
+  const long top = std::max({minY >> 1, 0l, static_cast<long>(origin.y)});
+  const long right = std::min((minX >> 1) + ((maxX - minX) >> 1), static_cast<long>(origin.x) + width);
+  const long bottom = std::min((minY >> 1) + ((maxY - minY) >> 1), static_cast<long>(origin.y) + height);
   if (right <= left || bottom <= top) return;
   const bool clockwise = area > 0;
   area = std::labs(area);
@@ -67,7 +69,7 @@ void FillTriangle(Uint32* pixels, int width, int height, const engine::MeshVerte
         to = -1;
     }
     if (from > to) continue;
-    Uint32* out = pixels + y * width + left;
+    Uint32* out = pixels + (y - origin.y) * width + (left - origin.x);
     if (uniform) {
       std::fill(out + from, out + to + 1, flat);
       continue;
@@ -104,7 +106,8 @@ long ShapePainter::Paint(const engine::DrawItem& item, const engine::PixelBox& b
   return submitted;
 }
 
-SDL_Rect ShapePainter::RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32* pixels, int width, int height) {
+SDL_Rect ShapePainter::RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32* pixels, int width, int height,
+                                      SDL_Point origin) {
   const auto [first, last] = mesh.Piece(i);
   const auto& vertices = mesh.vertices();
   const auto& indices = mesh.indices();
@@ -118,8 +121,8 @@ SDL_Rect ShapePainter::RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32
   }
   if (last == first) return {0, 0, 0, 0};
   for (size_t k = first; k + 2 < last; k += 3)
-    FillTriangle(pixels, width, height, vertices[static_cast<size_t>(indices[k])], vertices[static_cast<size_t>(indices[k + 1])],
-                 vertices[static_cast<size_t>(indices[k + 2])]);
+    FillTriangle(pixels, width, height, origin, vertices[static_cast<size_t>(indices[k])],
+                 vertices[static_cast<size_t>(indices[k + 1])], vertices[static_cast<size_t>(indices[k + 2])]);
   const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
   return {left, top, static_cast<int>(std::ceil(x1)) - left + 2, static_cast<int>(std::ceil(y1)) - top + 2};
 }

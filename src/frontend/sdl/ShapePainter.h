@@ -29,8 +29,10 @@ class ShapePainter {
   // Writes piece i of `mesh` alone into an ARGB8888 buffer of width x height (no padding), every
   // pixel as SDL's software renderer writes it without blending (colour and alpha as they are:
   // corners cut to whole pixels, the top-left rule, colours interpolated and truncated), and gives
-  // the pixels it may have touched.
-  static SDL_Rect RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32* pixels, int width, int height);
+  // the pixels it may have touched. The buffer may hold only a window of the picture: the pixels
+  // from `origin` on, the same there as in the whole.
+  static SDL_Rect RasterisePiece(const engine::Mesh& mesh, size_t i, Uint32* pixels, int width, int height,
+                                 SDL_Point origin = {0, 0});
 
  private:
   SDL_Renderer* renderer_;

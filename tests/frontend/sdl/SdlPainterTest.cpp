@@ -442,6 +442,43 @@ TEST_F(RepaintTest, UnchangedFramesAreSkippedAndChangedOnesPainted) {
   EXPECT_FALSE(frame.DrawIfChanged(engine()));
 }
 
+// A window's first frame is painted straight onto it; the picture kept for partial repaints is
+// made and painted whole with the next frame, and from then on only what changed is repainted.
+TEST_F(RepaintTest, AWindowGetsItsFirstFrameStraightAndKeepsThePictureFromTheNext) {
+  Build(BuildDemo);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&] {
+    SDL_RenderPresent(renderer);
+    const Uint32* p = static_cast<const Uint32*>(surface->pixels);
+    std::vector<Uint32> out(p, p + 960 * (surface->pitch / 4));
+    for (Uint32& v : out) v &= 0xFFFFFFu;
+    return out;
+  };
+  {
+    sdlfront::SdlPainter painter(renderer, sdlfront::SdlPainter::Output::Window);
+    const long all = 540 * 960;
+    ASSERT_TRUE(engine().Paint(painter, false));
+    const std::vector<Uint32> first = shown();
+    ASSERT_TRUE(engine().Paint(painter, false));  // the kept picture, painted whole
+    EXPECT_EQ(painter.lastFrame().pixels, all);
+    EXPECT_EQ(shown(), first);
+    EXPECT_FALSE(engine().Paint(painter, false));
+    engine().scene()->Find("sound")->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
+    ASSERT_TRUE(engine().Paint(painter, false));
+    EXPECT_LT(painter.lastFrame().pixels, all / 10);
+    const std::vector<Uint32> changed = shown();
+    EXPECT_NE(changed, first);
+    painter.Forget();
+    ASSERT_TRUE(engine().Paint(painter, false));
+    EXPECT_EQ(painter.lastFrame().pixels, all);
+    EXPECT_EQ(shown(), changed);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 TEST_F(RepaintTest, APartRepaintedGivesThePictureOfAWholeRepaint) {
   struct Case {
     const char* what;

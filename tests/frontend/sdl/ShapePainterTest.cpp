@@ -219,6 +219,45 @@ TEST_F(ShapePainterTest, ACachedShapeLooksLikeTheShapeDrawnStraight) {
   }
 }
 
+// A box too large for one texture keeps its edges in textures and fills its inside: the picture
+// is the whole texture's, pixel for pixel, wherever it lands.
+TEST_F(ShapePainterTest, ALargeBoxFilledInsideIsPixelForPixelItsWholeTexture) {
+  const Color ink = Color::Hex(0x2B3A63);
+  struct Case {
+    const char* what;
+    DrawItem item;
+    engine::PixelBox box;
+    long quads;  // drawn by the cache that splits
+  };
+  const Case cases[] = {
+      {"plain box", Item(Shape::Rect, ink, 150), {100.3f, 99.6f, 150.7f, 140.4f, 0}, 5},
+      {"rounded box", Item(Shape::RoundedRect, ink, 160, 0.2f), {99.75f, 100.5f, 160, 120, 0}, 5},
+      {"translucent box", Item(Shape::Rect, {0.2f, 0.8f, 0.4f, 0.6f}, 150), {100, 100, 150, 150, 0}, 1},
+      {"outlined rounded box", Item(Shape::RoundedRect, ink, 150, 0.25f, Color::Hex(0xF2C94C), 6),
+       {100.5f, 100.25f, 150, 150, 0}, 5},
+      {"ring", Item(Shape::RoundedRect, {0, 0, 0, 0}, 150, 0.25f, Color::Hex(0xF2C94C), 6), {100, 100, 150, 150, 0}, 1},
+  };
+  auto grab = [&] {  // the colours (the frame has no alpha)
+    SDL_RenderPresent(renderer_);
+    const Uint32* p = static_cast<const Uint32*>(surface_->pixels);
+    std::vector<Uint32> out(p, p + kSize * (surface_->pitch / 4));
+    for (Uint32& v : out) v &= 0xFFFFFFu;
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdlfront::ShapeCache whole(renderer_, 1L << 40), split(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 40, 90, 70, 255);
+    SDL_RenderClear(renderer_);
+    whole.Paint(c.item, c.box, 1);
+    const std::vector<Uint32> expected = grab();
+    SDL_RenderClear(renderer_);
+    split.Paint(c.item, c.box, 1);
+    EXPECT_EQ(grab(), expected);
+    EXPECT_EQ(split.calls(), c.quads);
+  }
+}
+
 }  // namespace
 
 namespace {
