@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/DailyChain.h"
 #include "content/DailyPuzzle.h"
 #include "engine/Calendar.h"
 
@@ -146,6 +147,9 @@ std::vector<PackFinding> DailyChecker::CheckBank(const std::vector<DailyTheme>& 
             find(c.line, "theme-name", "clue \"" + c.text + "\" names the theme \"" + t.tag + "\"");
         if (p != pack.end() && Normal(p->second.clue) == Normal(c.text))
           find(c.line, "pack-clue", "clue \"" + c.text + "\" is the pack's clue of \"" + a.answer + "\"");
+        if (c.text.size() > DailyChain::kLongestClue)
+          find(c.line, "long", "clue \"" + c.text + "\" is longer than " + std::to_string(DailyChain::kLongestClue) +
+                                   " characters: no puzzle shows it");
         if (clueWords.size() == 1 && c.style != "blank") find(c.line, "flat", "clue \"" + c.text + "\" is a one-word synonym");
         if (PackChecker::DoubleDefinition(c.text))
           find(c.line, "double", "clue \"" + c.text + "\" is an \"X, or Y\" double definition");

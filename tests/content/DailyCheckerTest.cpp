@@ -70,6 +70,7 @@ TEST(DailyChecker, EachRuleOfTheThemeFilesIsFoundAtItsLine) {
       {"catch-all", "everyday", Theme(), 0},
       {"season", "winter-fun", Theme(), 0},
       {"pack-hidden", "seaside", Theme(), 11},
+      {"long", "seaside", Replace(Theme(), "cq xw sly", "cq xw sly and then some more words to run past the bar's room"), 8},
   };
   for (auto& c : cases) {
     auto findings = CheckOne(c.tag, c.text, std::string(c.rule) == "pack-clue" ? pack : std::map<std::string, BankEntry>{},

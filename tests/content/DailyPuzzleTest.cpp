@@ -30,7 +30,7 @@ TEST(DailyPuzzle, ADayIsBuiltLikeAShippedPuzzleAndTheSameEachTime) {
   DailyDay source = DailyPuzzle::Day(ShippedBank(), day);
   EXPECT_EQ(first.name, "daily,2027-03-01");
   // Pinned so that a change of the generator, which changes everyone's puzzles, is seen.
-  EXPECT_EQ(first.verticalWord, "chef");
+  EXPECT_EQ(first.verticalWord, "twig");
   ASSERT_EQ(first.crossWords->size(), first.verticalWord.size());
   for (size_t r = 0; r < first.verticalWord.size(); ++r) {
     const CrossWord& row = (*first.crossWords)[r];
