@@ -7,7 +7,7 @@
 set -euo pipefail
 
 # Bump when the build options below change, so that old prefixes are not reused.
-RECIPE=r4
+RECIPE=r5
 CACHE_DIR=${WORDSPINE_CACHE_DIR:-$HOME/.cache/wordspine}
 JOBS=${JOBS:-4}
 [ "$JOBS" -gt 4 ] && JOBS=4
@@ -131,7 +131,28 @@ build_one() {
     { tail -40 "$work/$name.log" >&2; exit 1; }
 }
 
-build_one libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The page draws with SDL's GLES2 renderer and uploads 32-bit pixels as they are, and it reads no
+# game controller: SDL's software renderer, its blitters between pixel formats, YUV, joysticks,
+# haptics and sensors are code a phone would download for nothing (SDL_LEAN_AND_MEAN drops the
+# first three, leaving the copy between equal formats).
+build_one libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/= -DSDL_LEAN_AND_MEAN=1" \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+# FreeType with only what the game's plain TrueType faces need (the build compiles every module;
+# the link keeps the ones ftmodule.h registers): no zlib or LZW (compressed PCF, WOFF), Mac
+# resource forks, SVG or colour glyphs, bitmap strikes, font variations, BDF properties, and an
+# autohinter for Latin text only, not CJK or Indic scripts.
+ft=$(src_dir freetype)
+cat >"$ft/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
+sed -i -E 's,^#define ((FT_CONFIG_OPTION_(USE_ZLIB|USE_LZW|MAC_FONTS|SVG))|(TT_CONFIG_OPTION_(EMBEDDED_BITMAPS|COLOR_LAYERS|GX_VAR_SUPPORT|BDF))|(AF_CONFIG_OPTION_(CJK|INDIC)))$,/* #undef \1 */,' \
+  "$ft/include/freetype/config/ftoption.h"
 build_one freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_one libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
