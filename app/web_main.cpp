@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
   page->engine = std::make_unique<engine::Engine>(
       engine::EngineConfig{page->platform, WORDSPINE_ASSETS_DIR, options.seed.value_or(std::random_device{}())});
   page->engine->resources().SetFallback(&sdlfront::BrowserPlatform::FetchPageFile);
-  RegisterWordspineScenes(*page->engine, SceneOptions{});
+  SceneOptions scenes;
+  scenes.parsePackAtStart = false;
+  RegisterWordspineScenes(*page->engine, scenes);
   if (options.puzzle) page->engine->prefs().SetInt(pref::PuzzleIndex, *options.puzzle);
   LoadScene(options.scene);
   page->driver = std::make_unique<HeadlessDriver>(*page->engine);

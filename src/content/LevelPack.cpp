@@ -233,3 +233,33 @@ std::string LevelPack::ToJson(const LevelData& data) {
 }
 
 std::string LevelPack::ToJson(const LevelConteiner& level) { return PuzzleText(level) + "\n"; }
+
+size_t LevelPack::CountPuzzles(const std::string& text) {
+  static const std::string kKey = "\"levelContainers\"";
+  int depth = 0;
+  bool keySeen = false;  // the key at the top level, its list not yet opened
+  int listDepth = -1;    // depth of the entries once the list is open
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      if (depth == 1 && listDepth < 0 && text.compare(i, kKey.size(), kKey) == 0) {
+        keySeen = true;
+        i += kKey.size() - 1;
+        continue;
+      }
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      continue;
+    }
+    if (c == '{' || c == '[') {
+      if (keySeen && c == '[') listDepth = depth + 1;
+      else if (listDepth > 0 && depth == listDepth && c == '{') ++count;
+      keySeen = false;
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (--depth < listDepth) return count;
+    }
+  }
+  return count;
+}

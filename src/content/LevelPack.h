@@ -33,6 +33,9 @@ class LevelPack {
   // Reads the shape only, so that a checker can report every rule broken, not just the first
   // kind; returns empty and fills problems when the text is not a pack.
   static std::optional<LevelData> Read(const std::string& text, std::vector<PackProblem>& problems);
+  // The number of entries in levelContainers, found without building them (a start that shows
+  // only the tutorial needs no more); equals Parse's count for any pack Parse takes.
+  static size_t CountPuzzles(const std::string& text);
 
   // The rules the game relies on: at least one row; one row per letter of verticalWord;
   // 0 <= index < word length; row r's letter at index equals letter r of verticalWord; name holds

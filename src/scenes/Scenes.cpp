@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "content/DailyPuzzle.h"
@@ -22,31 +24,53 @@ std::string ReadPack(engine::Engine& engine, const std::string& pack) {
   return *text;
 }
 
+// The pack's text, read at start (an unreadable file is refused there), and its puzzles, parsed
+// the first time they are asked for.
+class Pack {
+ public:
+  Pack(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+
+  const LevelData& Puzzles() {
+    if (data_) return *data_;
+    std::vector<PackProblem> problems;
+    auto pack = LevelPack::Parse(text_, problems);
+    if (!pack) {
+      std::string message = "puzzle pack " + name_ + " is not playable:";
+      for (auto& p : problems) message += "\n  " + p.ToString();
+      throw std::runtime_error(message);
+    }
+    data_ = std::move(*pack);
+    text_.clear();
+    text_.shrink_to_fit();
+    return *data_;
+  }
+  size_t Count() const { return data_ ? data_->levelContainers.size() : LevelPack::CountPuzzles(text_); }
+
+ private:
+  std::string name_;
+  std::string text_;
+  std::optional<LevelData> data_;
+};
+
 }  // namespace
 
 void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options) {
   engine.SetFrameLooks(looks::kFrameLooks);
-  std::vector<PackProblem> problems;
-  auto pack = LevelPack::Parse(ReadPack(engine, options.packResource), problems);
-  if (!pack) {
-    std::string message = "puzzle pack " + options.packResource + " is not playable:";
-    for (auto& p : problems) message += "\n  " + p.ToString();
-    throw std::runtime_error(message);
-  }
-  auto shared = std::make_shared<LevelData>(std::move(*pack));
+  auto pack = std::make_shared<Pack>(options.packResource, ReadPack(engine, options.packResource));
+  if (options.parsePackAtStart) pack->Puzzles();
   std::vector<PackProblem> tutorialProblems;
   auto tutorialText = engine.resources().LoadText("tutorial");
   auto tutorial = tutorialText ? LevelPack::ParsePuzzle(*tutorialText, tutorialProblems) : std::nullopt;
   if (!tutorial) throw std::runtime_error("the tutorial's puzzle (assets/tutorial.json) is missing or damaged");
   auto tutorialShared = std::make_shared<LevelConteiner>(std::move(*tutorial));
 
-  engine.RegisterScene(SceneIndex(SceneId::Launch), [shared, tutorialShared](engine::Scene& scene) {
-    BuildLaunchScene(scene, *tutorialShared, shared->levelContainers.size());
+  engine.RegisterScene(SceneIndex(SceneId::Launch), [pack, tutorialShared](engine::Scene& scene) {
+    BuildLaunchScene(scene, *tutorialShared, pack->Count());
   });
-  engine.RegisterScene(SceneIndex(SceneId::Menu), [shared](engine::Scene& scene) { BuildMenuScene(scene, *shared); });
-  engine.RegisterScene(SceneIndex(SceneId::Game), [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });
+  engine.RegisterScene(SceneIndex(SceneId::Menu), [pack](engine::Scene& scene) { BuildMenuScene(scene, pack->Puzzles()); });
+  engine.RegisterScene(SceneIndex(SceneId::Game), [pack](engine::Scene& scene) { BuildGameScene(scene, pack->Puzzles()); });
   engine.RegisterScene(SceneIndex(SceneId::Replay),
-                       [shared](engine::Scene& scene) { BuildReplayScene(scene, *shared); });
+                       [pack](engine::Scene& scene) { BuildReplayScene(scene, pack->Puzzles()); });
   engine.RegisterScene(SceneIndex(SceneId::Kit), [](engine::Scene& scene) { BuildKitScene(scene); });
   // The daily bank is read when the first daily is played, not at every start.
   auto bank = std::make_shared<DailyBank>();
@@ -64,5 +88,5 @@ void RegisterWordspineScenes(engine::Engine& engine, const SceneOptions& options
     return DailyPuzzle::For(*bank, day);
   };
   engine.RegisterScene(SceneIndex(SceneId::Daily),
-                       [shared, daily](engine::Scene& scene) { BuildDailyScene(scene, *shared, daily); });
+                       [pack, daily](engine::Scene& scene) { BuildDailyScene(scene, pack->Puzzles(), daily); });
 }

@@ -170,6 +170,22 @@ TEST(LevelPack, TextThatIsNotAPackGivesProblemsAndNoData) {
   }
 }
 
+// The count the tutorial's start uses in place of a parse: brackets, braces and quotes inside
+// texts, keys around the list and nested values must not move it.
+TEST(LevelPack, CountPuzzlesCountsTheListsEntriesAsParseDoes) {
+  struct Case { std::string text; size_t count; };
+  const Case cases[] = {
+      {kGoodPack, 2},
+      {ReadFile(WORDSPINE_SOURCE_DIR "/assets/levels.json"), 100},
+      {"{\"levelContainers\":[]}", 0},
+      {"{\"note\":{\"levelContainers\":[{},{}]},\"x\":\"\\\"levelContainers\\\":[{\", \"levelContainers\" : [ "
+       "{\"name\":\"1,ab\",\"clue\":\"{[\\\"}]\",\"crossWords\":[{\"a\":{}},{}]} , {\"name\":\"]}\"} ],"
+       "\"after\":[{}]}",
+       2},
+  };
+  for (auto& c : cases) EXPECT_EQ(LevelPack::CountPuzzles(c.text), c.count) << c.text.substr(0, 200);
+}
+
 TEST(LevelPack, ReadKeepsAPackWhoseRulesAreBrokenSoEveryProblemCanBeListed) {
   std::vector<PackProblem> problems;
   auto data = LevelPack::Read(

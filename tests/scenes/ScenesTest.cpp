@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -29,6 +30,34 @@ TEST_F(ScenesTest, APackFarBeyondAnyRealSizeIsRefusedWithAClearMessage) {
       EXPECT_NE(std::string(e.what()).find("larger than 8 MiB"), std::string::npos) << e.what();
     }
   }
+}
+
+// A pack that breaks a rule is refused at start, or, when its parse waits, by the first scene
+// that needs its puzzles: never played. The tutorial's start needs only its count.
+TEST_F(ScenesTest, ABrokenPackIsRefusedAtStartOrByTheFirstSceneThatNeedsIt) {
+  const std::string broken = dataDir + "/broken.json";
+  std::ofstream(broken) << "{\"levelContainers\":[{\"name\":\"1,a\",\"verticalWord\":\"a\",\"crossWords\":"
+                           "[{\"word\":\"at\",\"clue\":\"x\",\"index\":1}]}]}";
+  auto refused = [](const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what()).find("is not playable") != std::string::npos;
+    }
+    return false;
+  };
+  SceneOptions options;
+  options.packResource = broken;
+  EXPECT_TRUE(refused([&] { RegisterWordspineScenes(engine(), options); }));
+
+  Relaunch();
+  options.parsePackAtStart = false;
+  RegisterWordspineScenes(engine(), options);
+  engine().LoadScene(SceneIndex(SceneId::Launch));
+  engine().Step(1.0f / 60);
+  EXPECT_EQ(engine().scene()->index(), SceneIndex(SceneId::Launch));
+  engine().LoadScene(SceneIndex(SceneId::Menu));
+  EXPECT_TRUE(refused([&] { engine().Step(1.0f / 60); }));
 }
 
 }  // namespace
