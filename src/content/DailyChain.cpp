@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/LevelPack.h"
 #include "content/PackChecker.h"
 #include "engine/Calendar.h"
 
@@ -245,7 +246,7 @@ struct DailyChain::State {
       for (auto& c : a.clues) {
         std::string lower = c.text;
         for (char& x : lower) x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
-        if (c.text.size() > kLongestClue || lower.find(a.answer) != std::string::npos) continue;
+        if (LevelPack::ClueLength(c.text) > LevelPack::kLongestClue || lower.find(a.answer) != std::string::npos) continue;
         auto clueWords = PackChecker::ClueWords(c.text);
         if (!PackChecker::SharedStem(a.answer, clueWords).empty() || PackChecker::Names(clueWords, a.answer)) continue;
         std::string normal;

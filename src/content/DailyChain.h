@@ -15,8 +15,6 @@
 
 class DailyChain {
  public:
-  // A clue longer than this (in bytes) is never shown: the board's clue bar holds no more.
-  static constexpr size_t kLongestClue = 60;
   explicit DailyChain(const DailyBank& bank);
   ~DailyChain();
   DailyChain(const DailyChain&) = delete;

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/DailyChain.h"
+#include "content/LevelPack.h"
 #include "content/DailyPuzzle.h"
 #include "engine/Calendar.h"
 
@@ -147,8 +147,8 @@ std::vector<PackFinding> DailyChecker::CheckBank(const std::vector<DailyTheme>& 
             find(c.line, "theme-name", "clue \"" + c.text + "\" names the theme \"" + t.tag + "\"");
         if (p != pack.end() && Normal(p->second.clue) == Normal(c.text))
           find(c.line, "pack-clue", "clue \"" + c.text + "\" is the pack's clue of \"" + a.answer + "\"");
-        if (c.text.size() > DailyChain::kLongestClue)
-          find(c.line, "long", "clue \"" + c.text + "\" is longer than " + std::to_string(DailyChain::kLongestClue) +
+        if (LevelPack::ClueLength(c.text) > LevelPack::kLongestClue)
+          find(c.line, "long", "clue \"" + c.text + "\" is longer than " + std::to_string(LevelPack::kLongestClue) +
                                    " characters: no puzzle shows it");
         if (clueWords.size() == 1 && c.style != "blank") find(c.line, "flat", "clue \"" + c.text + "\" is a one-word synonym");
         if (PackChecker::DoubleDefinition(c.text))

@@ -15,11 +15,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// Characters as a reader sees them: UTF-8 continuation bytes do not count.
-size_t CharacterCount(const std::string& s) {
-  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 bool StringField(const engine::Json& obj, const char* key, std::string& out) {
   auto it = obj.find(key);
   if (it == obj.end() || !it->is_string()) return false;
@@ -198,8 +193,8 @@ std::vector<PackProblem> LevelPack::CheckAuthoring(const LevelData& data) {
         add(row, "index " + std::to_string(cw.index) + " of \"" + cw.word + "\" is not the first '" +
                      std::string(1, cw.word[cw.index]) + "'");
       if (cw.clue.empty()) add(row, "clue is empty");
-      else if (size_t n = CharacterCount(cw.clue); n > 60)
-        add(row, "clue has " + std::to_string(n) + " characters, more than 60");
+      else if (size_t n = ClueLength(cw.clue); n > kLongestClue)
+        add(row, "clue has " + std::to_string(n) + " characters, more than " + std::to_string(kLongestClue));
       if (!cw.word.empty() && Lower(cw.clue).find(Lower(cw.word)) != std::string::npos)
         add(row, "clue \"" + cw.clue + "\" contains its answer \"" + cw.word + "\"");
       if (!seen.insert(cw.word).second) add(row, "answer \"" + cw.word + "\" is used twice in this puzzle");
@@ -262,4 +257,8 @@ size_t LevelPack::CountPuzzles(const std::string& text) {
     }
   }
   return count;
+}
+
+size_t LevelPack::ClueLength(const std::string& clue) {
+  return static_cast<size_t>(std::count_if(clue.begin(), clue.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }

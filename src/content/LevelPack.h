@@ -47,6 +47,10 @@ class LevelPack {
   // not containing its answer (case-insensitive); no answer twice within a puzzle; name is
   // "<number>,<verticalWord>" with number = position + 1.
   static std::vector<PackProblem> CheckAuthoring(const LevelData& data);
+  // The longest clue the board's clue bar holds, in characters as a reader sees them (UTF-8
+  // continuation bytes do not count); the daily bank's clues keep the same limit.
+  static constexpr size_t kLongestClue = 60;
+  static size_t ClueLength(const std::string& clue);
 
   // One puzzle per line group and one row per line, so that a pack diffs well under review.
   static std::string ToJson(const LevelData& data);
